@@ -1,0 +1,83 @@
+// The simple controls: read-only edit box, label, static text, shape, picture, bevel and timer.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+// A single-line edit box the player can focus and select in but not change; sunken border.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TEdit(QWidget *Parent, QRect Bounds, const QString &Text);
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+};
+
+// A text on an opaque background of the window colour.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(QWidget *Parent, QRect Bounds, const QString &Caption);
+};
+
+// A single-line text placed at its left and top, as wide as the text renders, never wrapped.
+class TStaticText : public QLabel {
+    Q_OBJECT
+public:
+    TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption);
+};
+
+// A filled rectangle with a one-pixel outline along its own edges.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    TShape(QWidget *Parent, QRect Bounds, QColor Pen, QColor Brush);
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+private:
+    QColor PenColour;
+    QColor BrushColour;
+};
+
+// A picture shown opaque: 1:1 at the top left, or stretched to fill the control by plain sampling.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(QWidget *Parent, QRect Bounds, const QImage &Picture, bool Stretch = false);
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+private:
+    QImage Shown;
+};
+
+// A frame drawn in the button shadow and highlight colours.
+enum class TBevelShape { Box, Frame, TopLine };
+enum class TBevelStyle { Lowered, Raised };
+
+class TBevel : public QWidget {
+    Q_OBJECT
+public:
+    TBevel(QWidget *Parent, QRect Bounds, TBevelShape Shape, TBevelStyle Style);
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+private:
+    TBevelShape Shape;
+    TBevelStyle Style;
+};
+
+// A timer that asks for an interval but ticks at the toolkit's resolution, like the original
+// platform's, so a 1 ms clock costs almost nothing while idle.
+class TTimer : public QObject {
+    Q_OBJECT
+public:
+    TTimer(QObject *Parent, int Interval, bool Enabled = true);
+    void SetEnabled(bool Enabled);
+signals:
+    void Timer();
+private:
+    QTimer Ticker;
+};

@@ -1,0 +1,32 @@
+// The platform services the game uses: time of day, elapsed-time text, pause, beep, message boxes
+// and the application title.
+#pragma once
+
+#include "TForm.h"
+
+#include <QString>
+
+#include <functional>
+
+// The local time of day as a fraction of a day (0 midnight, 0.5 noon), to the millisecond.
+double Time();
+// Tests replace the clock; an empty function restores the real one.
+void SetClockForTesting(std::function<double()> Clock);
+
+// An elapsed time (a fraction of a day) written in the user's long time format: hour, two-digit
+// minutes and seconds, the locale's separator; whole seconds, the fraction dropped.
+QString TimeToText(double Elapsed);
+
+// Suspends the thread without dispatching any event.
+void Sleep(int Milliseconds);
+void MessageBeep();
+
+// The program's file name without its folder, cut at its first full stop, every letter after the
+// first in lower case.
+QString ApplicationTitle();
+
+// The confirmation box: "Confirm", a question icon, "&Yes" (default) and "&No" (cancel).
+// Returns mrYes, mrNo, or mrCancel when closed by its title bar.
+TModalResult ConfirmationBox(const QString &Message);
+// The information box: the application title, no icon, one "OK".
+void InformationBox(const QString &Message);

@@ -1,0 +1,42 @@
+// A push button with a picture (glyph) and an optional caption, drawn as a classic 3-D button.
+#pragma once
+
+#include "TForm.h"
+
+#include <QAbstractButton>
+#include <QImage>
+
+class TBitBtn : public QAbstractButton {
+    Q_OBJECT
+public:
+    // Glyph holds NumGlyphs frames side by side; the first is shown. The colour of a frame's
+    // bottom-left pixel is transparent. An '&' in Caption marks the accelerator letter.
+    TBitBtn(QWidget *Parent, QRect Bounds, const QImage &Glyph, int NumGlyphs = 1, const QString &Caption = {});
+
+    // A click sets this result on the button's window (the OK kind of button uses mrOk).
+    void SetModalResult(TModalResult Value) { ClickResult = Value; }
+
+    int Left() const { return geometry().left(); }
+    int Top() const { return geometry().top(); }
+    int Width() const { return geometry().width(); }
+    int Height() const { return geometry().height(); }
+    // Each takes effect on screen before it returns, dispatches no event and keeps the stacking order.
+    void SetLeft(int Value);
+    void SetTop(int Value);
+    void SetWidth(int Value);
+    void SetHeight(int Value);
+    // Redraws the whole button before returning.
+    void Repaint();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+
+private:
+    void SetBounds(QRect Bounds);
+
+    QImage Face; // the first frame, key colour made transparent
+    TModalResult ClickResult = mrNone;
+};
