@@ -1,8 +1,307 @@
-// The game window: board, token buttons, displays and commands.
+// The game window: the board, the token buttons, the clock and move displays, the commands, and
+// the animation that shows each move.
 #include "PuzUnit1.h"
 
-TGameForm::TGameForm(QWidget *parent) : QWidget(parent)
+#include "Fonts.h"
+#include "Pictures.h"
+#include "PuzAvtUnit1.h"
+#include "PuzRulUnit1.h"
+#include "Services.h"
+
+#include <QEvent>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int Pitch = 64; // a square, a token button and one square of travel, in pixels
+constexpr int DotSize = 4; // a token on its way home shrinks to this
+
+QRect SquareBounds(int Col, int Row) { return {1 + Pitch * (Col - 1), 1 + Pitch * (Row - 1), Pitch, Pitch}; }
+
+// The board's squares are named row by row, except that the first two names of the top row's end
+// and the second row's start are swapped.
+QString ShapeName(int Col, int Row)
 {
-    setWindowTitle(QStringLiteral("Пятиполь"));
-    setFixedSize(423, 327);
+    int Number = 5 * (Row - 1) + Col;
+    if (Number == 5 || Number == 6)
+        Number = 11 - Number;
+    return QStringLiteral("Shape%1").arg(Number);
+}
+
+// Everything that takes input, in creation order: each lies over the ones before it, so the token
+// buttons come last, D on top.
+struct TWindowedControl {
+    TBitBtn *TGameForm::*Button; // or, for an edit box,
+    TEdit *TGameForm::*Edit;
+    const char *Name;
+    QRect Bounds;
+    int TabOrder;
+    QImage (*Glyph)();
+    int Frames;
+    const char16_t *Text;
+    void (TGameForm::*OnClick)();
+    const char16_t *Spoken; // the name a screen reader says
+};
+
+const TWindowedControl WindowedControls[] = {
+    // field                    name           left  top    w   h  tab  glyph          frames text             OnClick                        spoken
+    {&TGameForm::LeftBitBtn,  nullptr, "LeftBitBtn",  {337, 137, 25, 25},  4, LeftGlyph,     2, u"",            &TGameForm::LeftBitBtnClick,  u"Влево"},
+    {&TGameForm::UpBitBtn,    nullptr, "UpBitBtn",    {361, 113, 25, 25},  5, UpGlyph,       2, u"",            &TGameForm::UpBitBtnClick,    u"Вверх"},
+    {&TGameForm::DownBitBtn,  nullptr, "DownBitBtn",  {361, 161, 25, 25},  6, DownGlyph,     2, u"",            &TGameForm::DownBitBtnClick,  u"Вниз"},
+    {&TGameForm::RightBitBtn, nullptr, "RightBitBtn", {385, 137, 25, 25},  7, RightGlyph,    2, u"",            &TGameForm::RightBitBtnClick, u"Вправо"},
+    {&TGameForm::BitBtn1,     nullptr, "BitBtn1",     {329, 297, 89, 25},  8, ExitGlyph,     2, u"&Выход",      &TGameForm::BitBtn1Click,     u"Выход"},
+    {&TGameForm::BitBtn2,     nullptr, "BitBtn2",     {361, 137, 25, 25},  9, PadGlyph,      2, u"",            nullptr,                      u"Центр"},
+    {&TGameForm::BitBtn3,     nullptr, "BitBtn3",     {329, 265, 89, 25}, 10, NewGameGlyph,  2, u"&Новая игра", &TGameForm::BitBtn3Click,     u"Новая игра"},
+    {&TGameForm::BitBtn4,     nullptr, "BitBtn4",     {329, 233, 89, 25}, 11, RulesGlyph,    2, u"&Правила",    &TGameForm::BitBtn4Click,     u"Правила"},
+    {nullptr, &TGameForm::TimeEdit,    "TimeEdit",    {329,  17, 89, 32}, 12, nullptr,       0, u"00:00:00",    nullptr,                      u"Время"},
+    {nullptr, &TGameForm::TurnEdit,    "TurnEdit",    {328,  65, 89, 32}, 13, nullptr,       0, u"0",           nullptr,                      u"Ходов"},
+    {&TGameForm::BitBtn5,     nullptr, "BitBtn5",     {329, 201, 89, 25}, 14, AuthorsGlyph,  2, u"&Авторы",     &TGameForm::BitBtn5Click,     u"Авторы"},
+    {&TGameForm::CBitBtn,     nullptr, "CBitBtn",     {257,  65, 64, 64},  2, TokenCPicture, 1, u"",            &TGameForm::CBitBtnClick,     u"Жёлтый знак"},
+    {&TGameForm::BBitBtn,     nullptr, "BBitBtn",     {  1,  65, 64, 64},  1, TokenBPicture, 1, u"",            &TGameForm::BBitBtnClick,     u"Зелёный знак"},
+    {&TGameForm::ABitBtn,     nullptr, "ABitBtn",     {  1, 193, 64, 64},  0, TokenAPicture, 1, u"",            &TGameForm::ABitBtnClick,     u"Красный знак"},
+    {&TGameForm::DBitBtn,     nullptr, "DBitBtn",     {257, 193, 64, 64},  3, TokenDPicture, 1, u"",            &TGameForm::DBitBtnClick,     u"Синий знак"},
+};
+
+} // namespace
+
+TGameForm::TGameForm()
+    : TForm(QStringLiteral("Пятиполь"), {423, 327}, TBorderStyle::Single, {.SystemMenu = true, .Minimize = true})
+{
+    setFont(SansSerifFont(11, false));
+    CreateControls();
+    Timer1 = new TTimer(this, 1);
+    connect(Timer1, &TTimer::Timer, this, &TGameForm::Timer1Timer);
+    FormCreate();
+}
+
+void TGameForm::CreateControls()
+{
+    // What the window draws on its own surface, back to front.
+    Bevel2 = new TBevel(this, {329, 105, 89, 89}, TBevelShape::Box, TBevelStyle::Lowered);
+    Bevel1 = new TBevel(this, {0, 0, 322, 322}, TBevelShape::Box, TBevelStyle::Lowered);
+    for (int Row = 1; Row <= 5; ++Row)
+        for (int Col = 1; Col <= 5; ++Col) {
+            const QColor Fill = (Col + Row) % 2 == 0 ? QColor(128, 128, 128) : QColor(255, 255, 255);
+            TShape *Square = new TShape(this, SquareBounds(Col, Row), Qt::black, Fill);
+            Square->setObjectName(ShapeName(Col, Row));
+            Shapes[5 * (Row - 1) + Col - 1] = Square;
+        }
+    const struct {
+        TImage *TGameForm::*Field;
+        const char *Name;
+        int Col, Row;
+        QImage (*Picture)();
+    } Pictures[] = {
+        {&TGameForm::Image1, "Image1", 3, 1, PortalPicture},
+        {&TGameForm::Image2, "Image2", 1, 3, PortalPicture},
+        {&TGameForm::Image3, "Image3", 5, 3, PortalPicture},
+        {&TGameForm::Image4, "Image4", 3, 5, PortalPicture},
+        {&TGameForm::Image5, "Image5", 3, 3, CentrePicture},
+    };
+    for (const auto &Picture : Pictures) {
+        this->*Picture.Field = new TImage(this, SquareBounds(Picture.Col, Picture.Row), Picture.Picture());
+        (this->*Picture.Field)->setObjectName(QLatin1String(Picture.Name));
+    }
+    const QFont LabelFont = SansSerifFont(13, true);
+    Label1 = new TLabel(this, {329, 1, 51, 16}, QStringLiteral("Время:"));
+    Label2 = new TLabel(this, {329, 49, 50, 16}, QStringLiteral("Ходов:"));
+    for (TLabel *Label : {Label1, Label2})
+        Label->setFont(LabelFont);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+
+    // The controls that take input.
+    const QFont DisplayFont = SansSerifFont(19, true);
+    std::vector<std::pair<int, QWidget *>> TabChain;
+    for (const TWindowedControl &Control : WindowedControls) {
+        QWidget *Widget;
+        const QString Text = QString::fromUtf16(Control.Text);
+        if (Control.Button) {
+            TBitBtn *Button = new TBitBtn(this, Control.Bounds, Control.Glyph(), Control.Frames, Text);
+            if (Control.OnClick)
+                connect(Button, &TBitBtn::clicked, this, Control.OnClick);
+            this->*Control.Button = Button;
+            Widget = Button;
+        } else {
+            TEdit *Edit = new TEdit(this, Control.Bounds, Text);
+            Edit->setFont(DisplayFont);
+            QPalette Colours = Edit->palette();
+            Colours.setColor(QPalette::Base, Qt::black);
+            Colours.setColor(QPalette::Text, QColor(0, 255, 0));
+            Edit->setPalette(Colours);
+            this->*Control.Edit = Edit;
+            Widget = Edit;
+        }
+        Widget->setObjectName(QLatin1String(Control.Name));
+        Widget->setAccessibleName(QString::fromUtf16(Control.Spoken));
+        TabChain.emplace_back(Control.TabOrder, Widget);
+    }
+    std::sort(TabChain.begin(), TabChain.end());
+    for (std::size_t i = 1; i < TabChain.size(); ++i)
+        setTabOrder(TabChain[i - 1].second, TabChain[i].second);
+}
+
+bool TGameForm::event(QEvent *Event)
+{
+    // The window becomes the program's focused window once, when first shown: afterwards it only
+    // gets the focus back from its own modal windows, which restore the control that had it.
+    if (Event->type() == QEvent::WindowActivate && !Activated) {
+        Activated = true;
+        FormActivate();
+    }
+    return TForm::event(Event);
+}
+
+void TGameForm::FormCreate()
+{
+    StartTime = Time();
+    MoveCount = 0;
+    ShowCount();
+    Game.ResetBoard();
+}
+
+void TGameForm::FormActivate() { ABitBtn->setFocus(); }
+
+void TGameForm::ABitBtnClick() { Game.Select(1); }
+void TGameForm::BBitBtnClick() { Game.Select(2); }
+void TGameForm::CBitBtnClick() { Game.Select(3); }
+void TGameForm::DBitBtnClick() { Game.Select(4); }
+
+void TGameForm::LeftBitBtnClick() { Press(dirLeft); }
+void TGameForm::RightBitBtnClick() { Press(dirRight); }
+void TGameForm::UpBitBtnClick() { Press(dirUp); }
+void TGameForm::DownBitBtnClick() { Press(dirDown); }
+
+void TGameForm::Press(TDirection Direction)
+{
+    // Every press counts, also one that cannot move its token.
+    ++MoveCount;
+    ShowCount();
+    if (TToken *Token = Game.TokenById(Game.Selected))
+        Game.MoveToken(*Token, Direction, *this);
+}
+
+void TGameForm::ShowCount()
+{
+    // Shown at once: the animation that follows dispatches no paint events.
+    TurnEdit->setText(QString::number(MoveCount));
+    TurnEdit->repaint();
+}
+
+void TGameForm::BitBtn1Click()
+{
+    if (ConfirmationBox(QStringLiteral("Вы действительно хотите выйти?")) == mrYes)
+        close();
+}
+
+void TGameForm::BitBtn3Click()
+{
+    if (ConfirmationBox(QStringLiteral("Вы действительно хотите начать новую игру?")) != mrYes)
+        return;
+    StartTime = Time();
+    MoveCount = 0;
+    ShowCount();
+    ResetButtons();
+    Game.ResetBoard();
+}
+
+void TGameForm::BitBtn4Click() { RuleForm->ShowModal(); }
+void TGameForm::BitBtn5Click() { AboutForm->ShowModal(); }
+
+void TGameForm::Timer1Timer()
+{
+    const QString Text = TimeToText(Time() - StartTime);
+    if (TimeEdit->text() != Text)
+        TimeEdit->setText(Text);
+}
+
+void TGameForm::Victory()
+{
+    Sleep(500);
+    MessageBeep();
+    InformationBox(QStringLiteral("Поздравляем! Вы очень умны."));
+    close();
+}
+
+TBitBtn *TGameForm::TokenButton(std::uint8_t Id) const
+{
+    switch (Id) {
+    case 1: return ABitBtn;
+    case 2: return BBitBtn;
+    case 3: return CBitBtn;
+    case 4: return DBitBtn;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Square differences count from where the button stands to where it goes, so a positive DeltaCol
+// runs left and a positive DeltaRow runs up. Horizontal first, then vertical; no repaint, no pause.
+void Travel(TBitBtn *Button, int DeltaCol, int DeltaRow)
+{
+    const int StepLeft = DeltaCol > 0 ? -1 : 1;
+    for (int Step = 0; Step < Pitch * std::abs(DeltaCol); ++Step)
+        Button->SetLeft(Button->Left() + StepLeft);
+    const int StepTop = DeltaRow > 0 ? -1 : 1;
+    for (int Step = 0; Step < Pitch * std::abs(DeltaRow); ++Step)
+        Button->SetTop(Button->Top() + StepTop);
+}
+
+} // namespace
+
+void TGameForm::SlideStep(std::uint8_t Id, TDirection Direction)
+{
+    TBitBtn *Button = TokenButton(Id);
+    if (!Button || Direction > dirLeft)
+        return;
+    for (int Step = 0; Step < Pitch; ++Step) {
+        switch (Direction) {
+        case dirUp: Button->SetTop(Button->Top() - 1); break;
+        case dirDown: Button->SetTop(Button->Top() + 1); break;
+        case dirRight: Button->SetLeft(Button->Left() + 1); break;
+        case dirLeft: Button->SetLeft(Button->Left() - 1); break;
+        }
+    }
+}
+
+void TGameForm::ReturnHome(std::uint8_t Id, int DeltaCol, int DeltaRow)
+{
+    TBitBtn *Button = TokenButton(Id);
+    if (!Button)
+        return;
+    // Each size step keeps the button's centre: two pixels smaller, one pixel further in.
+    Repaint();
+    while (Button->Width() > DotSize) {
+        Button->Repaint();
+        Button->SetWidth(Button->Width() - 2);
+        Button->SetHeight(Button->Height() - 2);
+        Button->SetTop(Button->Top() + 1);
+        Button->SetLeft(Button->Left() + 1);
+    }
+    Travel(Button, DeltaCol, DeltaRow);
+    Repaint();
+    while (Button->Width() < Pitch) {
+        Button->Repaint();
+        Button->SetWidth(Button->Width() + 2);
+        Button->SetHeight(Button->Height() + 2);
+        Button->SetTop(Button->Top() - 1);
+        Button->SetLeft(Button->Left() - 1);
+        Sleep(1);
+    }
+}
+
+void TGameForm::ResetButtons()
+{
+    // Every difference is taken before any button moves.
+    std::array<TSquare, 4> Deltas;
+    for (const TToken &Token : Game.Tokens) {
+        const TSquare Home = HomeSquare(Token.Id);
+        Deltas[Token.Id - 1] = {Token.Col - Home.Col, Token.Row - Home.Row};
+    }
+    for (std::uint8_t Id = 1; Id <= 4; ++Id)
+        Travel(TokenButton(Id), Deltas[Id - 1].Col, Deltas[Id - 1].Row);
 }

@@ -1,10 +1,65 @@
-// The game window: board, token buttons, displays and commands.
+// The game window: the board, the token buttons, the clock and move displays, the commands, and
+// the animation that shows each move.
 #pragma once
 
-#include <QWidget>
+#include "Board.h"
+#include "Controls.h"
+#include "TBitBtn.h"
+#include "TForm.h"
 
-class TGameForm : public QWidget {
+#include <array>
+
+class TGameForm : public TForm, private TBoardView {
     Q_OBJECT
 public:
-    explicit TGameForm(QWidget *parent = nullptr);
+    TGameForm();
+
+    // The game of this window, and the counter and clock of the current game.
+    TGame Game;
+    int MoveCount = 0;
+    double StartTime = 0;
+
+    TBevel *Bevel1, *Bevel2;
+    std::array<TShape *, 25> Shapes; // Shapes[5 * (Row - 1) + Col - 1] covers square (Col, Row)
+    TImage *Image1, *Image2, *Image3, *Image4, *Image5;
+    TLabel *Label1, *Label2;
+    TBitBtn *LeftBitBtn, *UpBitBtn, *DownBitBtn, *RightBitBtn;
+    TBitBtn *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5;
+    TEdit *TimeEdit, *TurnEdit;
+    TBitBtn *ABitBtn, *BBitBtn, *CBitBtn, *DBitBtn;
+    TTimer *Timer1;
+
+    void FormCreate();
+    void FormActivate();
+    void ABitBtnClick();
+    void BBitBtnClick();
+    void CBitBtnClick();
+    void DBitBtnClick();
+    void LeftBitBtnClick();
+    void RightBitBtnClick();
+    void UpBitBtnClick();
+    void DownBitBtnClick();
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void Timer1Timer();
+
+    // The board's side of the move engine.
+    void SlideStep(std::uint8_t Id, TDirection Direction) override;
+    void ReturnHome(std::uint8_t Id, int DeltaCol, int DeltaRow) override;
+    void Victory() override;
+    // Brings every token button back to its home square; reads Tokens, so it runs before ResetBoard.
+    void ResetButtons();
+
+protected:
+    bool event(QEvent *Event) override;
+
+private:
+    void CreateControls();
+    void Press(TDirection Direction);
+    void ShowCount();
+    TBitBtn *TokenButton(std::uint8_t Id) const;
+
+    bool Activated = false;
 };
