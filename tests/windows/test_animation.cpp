@@ -1,0 +1,286 @@
+// How the token buttons show a move: every pixel step, size step, repaint and pause in order, and
+// nothing else running meanwhile.
+#include "GameFixture.h"
+
+#include "Board.h"
+
+#include <QMouseEvent>
+#include <QWindow>
+#include <QRandomGenerator>
+
+#include <cstdlib>
+
+namespace {
+
+QRect Square(int Col, int Row) { return {1 + 64 * (Col - 1), 1 + 64 * (Row - 1), 64, 64}; }
+
+// Places a token (record, grid and button) on a square, as if a move had taken it there.
+void Place(TGameForm &Form, std::uint8_t Id, int Col, int Row)
+{
+    TToken &Token = Form.Game.Tokens[Id - 1];
+    Form.Game.OccupiedAt(Token.Col, Token.Row) = 0;
+    Token.Col = static_cast<std::uint8_t>(Col);
+    Token.Row = static_cast<std::uint8_t>(Row);
+    Form.Game.OccupiedAt(Col, Row) = 1;
+    TBitBtn *Button = std::array{Form.ABitBtn, Form.BBitBtn, Form.CBitBtn, Form.DBitBtn}[Id - 1];
+    Button->SetLeft(1 + 64 * (Col - 1));
+    Button->SetTop(1 + 64 * (Row - 1));
+}
+
+// The bounds a control had after each of its recorded changes.
+std::vector<QRect> BoundsOf(const ScreenRecording &Recording, const QWidget *Control)
+{
+    std::vector<QRect> Bounds;
+    for (const TScreenEvent &Event : Recording.Events)
+        if (Event.What == TScreenEvent::Bounds && Event.Control == Control)
+            Bounds.push_back(Event.NewBounds);
+    return Bounds;
+}
+
+bool Contains(const std::vector<QRect> &Bounds, QRect Wanted)
+{
+    return std::find(Bounds.begin(), Bounds.end(), Wanted) != Bounds.end();
+}
+
+} // namespace
+
+class AnimationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void slideStepMovesSixtyFourSinglePixelsWithoutRepaint()
+    {
+        GameFixture Game;
+        ScreenRecording Recording;
+        Game->SlideStep(1, dirRight);
+        const std::vector<QRect> Steps = BoundsOf(Recording, Game->ABitBtn);
+        QCOMPARE(Steps.size(), 64u);
+        for (std::size_t i = 0; i < Steps.size(); ++i)
+            QCOMPARE(Steps[i], QRect(1 + int(i) + 1, 193, 64, 64));
+        QCOMPARE(Recording.Events.size(), 64u); // no repaint, no pause
+    }
+
+    void returnHomePassesThroughTheWorkedPositions_data()
+    {
+        QTest::addColumn<int>("Id");
+        QTest::addColumn<QPoint>("Portal");
+        QTest::addColumn<QPoint>("Delta");
+        QTest::addColumn<QPoint>("AfterShrink");
+        QTest::addColumn<QPoint>("AfterHorizontal");
+        QTest::addColumn<QPoint>("AfterVertical");
+        QTest::addColumn<QRect>("Home");
+        QTest::newRow("A from (3,1)") << 1 << QPoint(3, 1) << QPoint(2, -3) << QPoint(159, 31) << QPoint(31, 31)
+                                      << QPoint(31, 223) << QRect(1, 193, 64, 64);
+        QTest::newRow("C from (3,1)") << 3 << QPoint(3, 1) << QPoint(-2, -1) << QPoint(159, 31) << QPoint(287, 31)
+                                      << QPoint(287, 95) << QRect(257, 65, 64, 64);
+        QTest::newRow("B from (1,3)") << 2 << QPoint(1, 3) << QPoint(0, 1) << QPoint(31, 159) << QPoint(31, 159)
+                                      << QPoint(31, 95) << QRect(1, 65, 64, 64);
+    }
+    void returnHomePassesThroughTheWorkedPositions()
+    {
+        QFETCH(int, Id);
+        QFETCH(QPoint, Portal);
+        QFETCH(QPoint, Delta);
+        QFETCH(QPoint, AfterShrink);
+        QFETCH(QPoint, AfterHorizontal);
+        QFETCH(QPoint, AfterVertical);
+        QFETCH(QRect, Home);
+        GameFixture Game;
+        TBitBtn *Button = std::array{Game->ABitBtn, Game->BBitBtn, Game->CBitBtn, Game->DBitBtn}[Id - 1];
+        Button->SetLeft(Square(Portal.x(), Portal.y()).left());
+        Button->SetTop(Square(Portal.x(), Portal.y()).top());
+
+        ScreenRecording Recording;
+        Game->ReturnHome(std::uint8_t(Id), Delta.x(), Delta.y());
+        const std::vector<QRect> Bounds = BoundsOf(Recording, Button);
+        const int Travel = 64 * (std::abs(Delta.x()) + std::abs(Delta.y()));
+        QCOMPARE(int(Bounds.size()), 120 + Travel + 120);
+        QCOMPARE(Bounds[119], QRect(AfterShrink, QSize(4, 4)));
+        QCOMPARE(Bounds[119 + 64 * std::abs(Delta.x())], QRect(AfterHorizontal, QSize(4, 4)));
+        QCOMPARE(Bounds[119 + Travel], QRect(AfterVertical, QSize(4, 4)));
+        QCOMPARE(Bounds.back(), Home);
+        QCOMPARE(Button->geometry(), Home);
+    }
+
+    void returnHomeRepaintsAndPausesInTheRightPlaces()
+    {
+        GameFixture Game;
+        Game->ABitBtn->SetLeft(129);
+        Game->ABitBtn->SetTop(1);
+        ScreenRecording Recording;
+        Game->ReturnHome(1, 2, -3);
+
+        // Reduce the log to the repaints (with the size the button had) and the pauses, in order.
+        QStringList Seen;
+        QSize Size(64, 64);
+        for (const TScreenEvent &Event : Recording.Events) {
+            switch (Event.What) {
+            case TScreenEvent::Bounds: Size = Event.NewBounds.size(); break;
+            case TScreenEvent::Repaint:
+                Seen << (Event.Control == Game.Form.get() ? QStringLiteral("window")
+                                                          : QStringLiteral("%1x%2").arg(Size.width()).arg(Size.height()));
+                break;
+            case TScreenEvent::Sleep: Seen << QStringLiteral("sleep %1").arg(Event.Milliseconds); break;
+            case TScreenEvent::Beep: Seen << QStringLiteral("beep"); break;
+            }
+        }
+        QStringList Expected{"window"};
+        for (int Width = 64; Width > 4; Width -= 2)
+            Expected << QStringLiteral("%1x%1").arg(Width);
+        Expected << "window";
+        for (int Width = 4; Width < 64; Width += 2)
+            Expected << QStringLiteral("%1x%1").arg(Width) << "sleep 1";
+        QCOMPARE(Seen, Expected);
+    }
+
+    void shrinkAndGrowSetSizeBeforePosition()
+    {
+        GameFixture Game;
+        Game->BBitBtn->SetTop(129);
+        ScreenRecording Recording;
+        Game->ReturnHome(2, 0, 1);
+        const std::vector<QRect> Bounds = BoundsOf(Recording, Game->BBitBtn);
+        // One shrink step: width, height, top, left.
+        QCOMPARE(Bounds[0], QRect(1, 129, 62, 64));
+        QCOMPARE(Bounds[1], QRect(1, 129, 62, 62));
+        QCOMPARE(Bounds[2], QRect(1, 130, 62, 62));
+        QCOMPARE(Bounds[3], QRect(2, 130, 62, 62));
+        // One grow step from the 4 × 4 dot at (31, 95).
+        const std::size_t Grow = 120 + 64;
+        QCOMPARE(Bounds[Grow + 0], QRect(31, 95, 6, 4));
+        QCOMPARE(Bounds[Grow + 1], QRect(31, 95, 6, 6));
+        QCOMPARE(Bounds[Grow + 2], QRect(31, 94, 6, 6));
+        QCOMPARE(Bounds[Grow + 3], QRect(30, 94, 6, 6));
+    }
+
+    void evictionWaitsOnThePortalUntilTheEvictedTokenIsHome()
+    {
+        GameFixture Game;
+        // A on (1,1), B's home empty, D on A's home, D's home empty; A pressed Down.
+        Place(*Game, 2, 2, 2);
+        Place(*Game, 4, 1, 4);
+        Place(*Game, 1, 1, 1);
+        ScreenRecording Recording;
+        Game->Game.MoveToken(Game->Game.Tokens[0], dirDown, *Game);
+        const std::vector<QRect> A = BoundsOf(Recording, Game->ABitBtn);
+        const std::vector<QRect> D = BoundsOf(Recording, Game->DBitBtn);
+        // D's whole run ends before A starts to shrink on (1,3).
+        std::size_t LastOfD = 0, FirstShrinkOfA = 0;
+        for (std::size_t i = 0; i < Recording.Events.size(); ++i) {
+            const TScreenEvent &Event = Recording.Events[i];
+            if (Event.What != TScreenEvent::Bounds)
+                continue;
+            if (Event.Control == Game->DBitBtn)
+                LastOfD = i;
+            if (Event.Control == Game->ABitBtn && Event.NewBounds.width() < 64 && !FirstShrinkOfA)
+                FirstShrinkOfA = i;
+        }
+        QVERIFY(LastOfD < FirstShrinkOfA);
+        QVERIFY(Contains(D, QRect(1, 129, 64, 64)));   // D pushed onto the portal where A still stands
+        QVERIFY(Contains(D, QRect(287, 159, 4, 4)));   // 256 px right along row 3
+        QVERIFY(Contains(D, QRect(287, 223, 4, 4)));   // then 64 px down
+        QCOMPARE(D.back(), Square(5, 4));
+        QVERIFY(Contains(A, QRect(31, 223, 4, 4)));
+        QCOMPARE(A.back(), Square(1, 4));
+        QCOMPARE(Game->DBitBtn->geometry(), Square(5, 4));
+    }
+
+    void resetButtonsTravelsEachTokenHomeInTurn()
+    {
+        GameFixture Game;
+        {
+            ScreenRecording Recording;
+            Game->ResetButtons();
+            QVERIFY(Recording.Events.empty());
+        }
+        Place(*Game, 4, 1, 1);
+        ScreenRecording Recording;
+        Game->ResetButtons();
+        const std::vector<QRect> D = BoundsOf(Recording, Game->DBitBtn);
+        QCOMPARE(Recording.Events.size(), 256u + 192u);
+        QCOMPARE(D[255], QRect(257, 1, 64, 64));
+        QCOMPARE(D.back(), Square(5, 4));
+    }
+
+    void wrongIdOrDirectionDoesNothing()
+    {
+        GameFixture Game;
+        ScreenRecording Recording;
+        Game->SlideStep(0, dirUp);
+        Game->SlideStep(5, dirUp);
+        Game->SlideStep(1, TDirection(4));
+        Game->ReturnHome(0, 2, 1);
+        Game->ReturnHome(7, 2, 1);
+        QVERIFY(Recording.Events.empty());
+    }
+
+    void nothingElseRunsDuringAPressAndClicksWaitTheirTurn()
+    {
+        GameFixture Game;
+        // A on (1,5) pressed Right runs onto the portal (3,5) and home to (1,4), which lasts 30 ms at
+        // least. A timer due at once and a click on (1,4) posted before the press must both wait for
+        // the handler to return; the click then lands on A's button, standing there by then.
+        Place(*Game, 1, 1, 5);
+        Game->Game.Select(1);
+        bool Pressing = false;
+        int TimerRuns = 0, TimerRunsDuringPress = 0, ClicksOnA = 0;
+        QTimer::singleShot(0, [&] { ++TimerRuns; TimerRunsDuringPress += Pressing; });
+        connect(Game->ABitBtn, &QAbstractButton::clicked, [&] { ++ClicksOnA; });
+        QWindow *Window = Game->windowHandle();
+        const QPointF OnAHome(1 + 32, 193 + 32);
+        for (QEvent::Type Type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(Window, new QMouseEvent(Type, OnAHome, Window->mapToGlobal(OnAHome), Qt::LeftButton,
+                                                                Type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                Qt::NoModifier));
+        Pressing = true;
+        Game->RightBitBtnClick();
+        Pressing = false;
+        QCOMPARE(TimerRuns, 0);
+        QCOMPARE(ClicksOnA, 0);
+        QCOMPARE(Game->ABitBtn->geometry(), Square(1, 4));
+        QTRY_COMPARE(ClicksOnA, 1);
+        QTRY_COMPARE(TimerRuns, 1);
+        QCOMPARE(TimerRunsDuringPress, 0);
+    }
+
+    void buttonsRestOnTheirSquaresAfterRandomPlay()
+    {
+        const quint32 Seed = QRandomGenerator::global()->generate();
+        QRandomGenerator Random(Seed);
+        GameFixture Game;
+        for (int Press = 0; Press < 150; ++Press) {
+            Game->Game.Select(std::uint8_t(1 + Random.bounded(4)));
+            const TDirection Direction = TDirection(Random.bounded(4));
+            if (Random.bounded(40) == 0) {
+                Game->ResetButtons();
+                Game->Game.ResetBoard();
+            } else {
+                TToken &Token = Game->Game.Tokens[Game->Game.Selected - 1];
+                // A winning press would close the window; keep C off the centre by skipping it.
+                TGame Trial = Game->Game;
+                struct : TBoardView {
+                    bool Won = false;
+                    void SlideStep(std::uint8_t, TDirection) override {}
+                    void ReturnHome(std::uint8_t, int, int) override {}
+                    void Victory() override { Won = true; }
+                } Probe;
+                Trial.MoveToken(Trial.Tokens[Token.Id - 1], Direction, Probe);
+                if (Probe.Won)
+                    continue;
+                Game->Game.MoveToken(Token, Direction, *Game);
+            }
+            const std::array Buttons{Game->ABitBtn, Game->BBitBtn, Game->CBitBtn, Game->DBitBtn};
+            for (const TToken &Token : Game->Game.Tokens)
+                QVERIFY2(Buttons[Token.Id - 1]->geometry() == Square(Token.Col, Token.Row),
+                         qPrintable(QStringLiteral("seed %1, press %2").arg(Seed).arg(Press)));
+        }
+        // Stacking never changes: D over A over B over C.
+        QStringList Tokens;
+        for (QObject *Child : Game->children())
+            if (Child->objectName().size() == 7 && Child->objectName().endsWith(QLatin1String("BitBtn")))
+                Tokens << Child->objectName();
+        QCOMPARE(Tokens, (QStringList{"CBitBtn", "BBitBtn", "ABitBtn", "DBitBtn"}));
+    }
+};
+
+QTEST_MAIN(AnimationTest)
+#include "test_animation.moc"
