@@ -50,9 +50,12 @@ QFont SansSerifFont(int PixelHeight, bool Bold)
     // The point size at 96 dpi, expressed in pixels of a 100-dpi strike.
     const double Wanted = PixelHeight * 100.0 / 96.0;
     const Strike *Nearest = nullptr;
-    for (const Strike &Each : Strikes)
-        if (Each.Bold == Bold && (!Nearest || std::abs(Each.Pixels - Wanted) < std::abs(Nearest->Pixels - Wanted)))
+    for (const Strike &Each : Strikes) {
+        if (Each.Bold != Bold)
+            continue;
+        if (!Nearest || std::abs(Each.Pixels - Wanted) < std::abs(Nearest->Pixels - Wanted))
             Nearest = &Each;
+    }
 
     QFont Font(Family);
     Font.setPixelSize(Nearest->Pixels);

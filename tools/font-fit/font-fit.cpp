@@ -1,4 +1,4 @@
-// Measures candidate stand-ins for "MS Sans Serif" against the text widths the windows were laid out with.
+// Measures candidate stand-ins for "MS Sans Serif" against the text widths the windows were laid out for.
 //
 // Usage: font-fit        (draws offscreen; needs the candidates' Debian font packages installed)
 //
@@ -153,7 +153,8 @@ Fit Measure(const QFont &RulesFont, const QFont &LabelFont)
         Result.MinRatio = std::min(Result.MinRatio, Ratio);
         Result.MaxRatio = std::max(Result.MaxRatio, Ratio);
         Result.WorstOverrun = std::max(Result.WorstOverrun, End - Item.Width);
-        std::printf("  %-13s stored %3d  rendered %3d  %+3d", Item.Name, Item.Width, End, End - Item.Width);
+        std::printf("  %-13s stored %3d  rendered %3d  %+3d", Item.Name, Item.Width, End,
+                    End - Item.Width);
         if (Item.PictureLeft) {
             const int Room = Item.PictureLeft - (Item.Left + End);
             Result.TightestRoom = std::min(Result.TightestRoom, Room);
@@ -165,8 +166,9 @@ Fit Measure(const QFont &RulesFont, const QFont &LabelFont)
     for (int i = 0; i < 2; ++i) {
         const StoredText &Item = Labels[i];
         Result.LabelEnds[i] = RenderedEnd(LabelFont, QString::fromUtf16(Item.Text));
-        std::printf("  %-13s stored %3d  rendered %3d  %+3d  height %d of 16\n", Item.Name, Item.Width,
-                    Result.LabelEnds[i], Result.LabelEnds[i] - Item.Width, QFontMetrics(LabelFont).height());
+        std::printf("  %-13s stored %3d  rendered %3d  %+3d  height %d of 16\n", Item.Name,
+                    Item.Width, Result.LabelEnds[i], Result.LabelEnds[i] - Item.Width,
+                    QFontMetrics(LabelFont).height());
     }
     return Result;
 }
@@ -195,7 +197,9 @@ int main(int argc, char *argv[])
             Loaded.push_back(Id);
             Family = QFontDatabase::applicationFontFamilies(Id).value(0);
         }
-        if (!Missing && QFontInfo(MakeFont(Family, RulesPixels, 100)).family() != Family) {
+        // Qt names a family that several foundries supply "Family [foundry]".
+        const QString Resolved = QFontInfo(MakeFont(Family, RulesPixels, 100)).family();
+        if (!Missing && Resolved != Family && !Resolved.startsWith(Family + QStringLiteral(" ["))) {
             std::printf("  %s is not installed\n", qPrintable(Family));
             Missing = true;
         }
@@ -213,7 +217,8 @@ int main(int argc, char *argv[])
     Table.emplace_back(QStringLiteral("SansSerifFont (shipped)"),
                        Measure(SansSerifFont(RulesPixels, true), SansSerifFont(LabelPixels, true)));
 
-    std::printf("\n%-72s %6s %13s %8s %6s %8s\n", "font", "ratio", "min-max", "overrun", "room", "labels");
+    std::printf("\n%-72s %6s %13s %8s %6s %8s\n", "font", "ratio", "min-max", "overrun", "room",
+                "labels");
     for (const auto &[Title, Result] : Table)
         std::printf("%-72s %6.3f %6.3f-%6.3f %+8d %+6d %4d %3d\n", qPrintable(Title), Result.SumRatio,
                     Result.MinRatio, Result.MaxRatio, Result.WorstOverrun, Result.TightestRoom,
