@@ -1,0 +1,64 @@
+// The stand-in for "MS Sans Serif": Cronyx Helvetica bitmap strikes shipped as Qt resources.
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+// Cronyx cut its 100-dpi strikes at the point sizes "MS Sans Serif" comes in, and at 8, 10, 14 and
+// 24 points their line heights (13, 16, 24 and 37 px) are those of the Windows font at 96 dpi. So a
+// character height is matched by point size, not by pixels: 13 px (10 pt at 96 dpi) is the 14-pixel
+// strike. Only the strikes the windows use are shipped.
+struct Strike {
+    int Pixels;
+    bool Bold;
+    const char *File;
+};
+
+const Strike Strikes[] = {
+    {11, false, ":/fonts/crox1h_c.pcf.gz"},
+    {11, true, ":/fonts/crox1hb_c.pcf.gz"},
+    {14, true, ":/fonts/crox2hb_c.pcf.gz"},
+    {20, true, ":/fonts/crox4hb_c.pcf.gz"},
+    {34, true, ":/fonts/crox6hb_c.pcf.gz"},
+};
+
+// Returns the family as "Family [foundry]". The strikes call themselves "Helvetica", a name that
+// fontconfig gives as an alias to Nimbus Sans and that other Helvetica fonts on the machine share;
+// naming the foundry keeps Qt on ours.
+QString LoadStrikes()
+{
+    QString Family;
+    for (const Strike &Each : Strikes) {
+        const int Id = QFontDatabase::addApplicationFont(QString::fromLatin1(Each.File));
+        if (Id >= 0)
+            Family = QFontDatabase::applicationFontFamilies(Id).value(0);
+    }
+    return Family + QStringLiteral(" [cronyx]");
+}
+
+} // namespace
+
+QFont SansSerifFont(int PixelHeight, bool Bold)
+{
+    static const QString Family = LoadStrikes();
+
+    // The point size at 96 dpi, expressed in pixels of a 100-dpi strike.
+    const double Wanted = PixelHeight * 100.0 / 96.0;
+    const Strike *Nearest = nullptr;
+    for (const Strike &Each : Strikes) {
+        if (Each.Bold != Bold)
+            continue;
+        if (!Nearest || std::abs(Each.Pixels - Wanted) < std::abs(Nearest->Pixels - Wanted))
+            Nearest = &Each;
+    }
+
+    QFont Font(Family);
+    Font.setPixelSize(Nearest->Pixels);
+    Font.setBold(Bold);
+    return Font;
+}

@@ -1,0 +1,213 @@
+// Tests of the font that stands in for "MS Sans Serif": where it comes from, what it can show, and
+// that the texts laid out for the original font still fit where they stand.
+#include "Fonts.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+struct Drawn {
+    int End = 0;           // first column right of the text: its advance, or its ink if that goes further
+    int InkPixels = 0;
+    bool TwoColours = true;
+    int FirstStem = 0;     // width of the first run of ink across the text's middle row
+};
+
+// Draws black on white, as a bitmap font must come out: nothing but those two colours.
+Drawn Draw(const QFont &Font, const QString &Text)
+{
+    const QFontMetrics Metrics(Font);
+    const int Advance = Metrics.horizontalAdvance(Text);
+    QImage Canvas(Advance + Metrics.height(), Metrics.height(), QImage::Format_RGB32);
+    Canvas.fill(Qt::white);
+    {
+        QPainter Painter(&Canvas);
+        Painter.setFont(Font);
+        Painter.setPen(Qt::black);
+        Painter.drawText(0, Metrics.ascent(), Text);
+    }
+    Drawn Result;
+    Result.End = Advance;
+    for (int y = 0; y < Canvas.height(); ++y)
+        for (int x = 0; x < Canvas.width(); ++x) {
+            const QRgb Pixel = Canvas.pixel(x, y);
+            if (Pixel == qRgb(255, 255, 255))
+                continue;
+            ++Result.InkPixels;
+            Result.End = std::max(Result.End, x + 1);
+            Result.TwoColours = Result.TwoColours && Pixel == qRgb(0, 0, 0);
+        }
+    const int Middle = Metrics.ascent() - Metrics.xHeight() / 2;
+    for (int x = 0; x < Canvas.width(); ++x)
+        if (Canvas.pixel(x, Middle) == qRgb(0, 0, 0))
+            ++Result.FirstStem;
+        else if (Result.FirstStem > 0)
+            break;
+    return Result;
+}
+
+// The sizes the windows ask for: the window font, its bold form for static texts, the labels, the
+// displays, and the token buttons (which never draw their text).
+struct Use {
+    const char *Name;
+    int PixelHeight;
+    bool Bold;
+};
+
+const Use Uses[] = {
+    {"window font", 11, false},
+    {"static texts", 11, true},
+    {"labels", 13, true},
+    {"displays", 19, true},
+    {"token buttons", 32, true},
+};
+
+} // namespace
+
+class FontTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachSizeIsTheShippedStrikeOfItsPointSize_data();
+    void eachSizeIsTheShippedStrikeOfItsPointSize();
+    void everyCharacterTheProgramShowsHasAGlyph();
+    void boldIsDrawnBold();
+    void rulesTextsEndBeforeThePictureThatFollows_data();
+    void rulesTextsEndBeforeThePictureThatFollows();
+    void labelsFitTheirStoredBoxes_data();
+    void labelsFitTheirStoredBoxes();
+};
+
+// Each character height must land on the shipped strike cut for the same point size, whose line
+// height is the one "MS Sans Serif" has there; the glyphs Qt draws must be that file's, not an
+// alias's or a machine font's that happens to share the family name.
+void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize_data()
+{
+    QTest::addColumn<int>("PixelHeight");
+    QTest::addColumn<bool>("Bold");
+    QTest::addColumn<QString>("Resource");
+    QTest::addColumn<int>("StrikePixels");
+    QTest::addColumn<int>("LineHeight");
+    QTest::newRow("11 px, 8 pt") << 11 << false << ":/fonts/crox1h_c.pcf.gz" << 11 << 13;
+    QTest::newRow("11 px bold, 8 pt") << 11 << true << ":/fonts/crox1hb_c.pcf.gz" << 11 << 13;
+    QTest::newRow("13 px bold, 10 pt") << 13 << true << ":/fonts/crox2hb_c.pcf.gz" << 14 << 16;
+    QTest::newRow("19 px bold, 14 pt") << 19 << true << ":/fonts/crox4hb_c.pcf.gz" << 20 << 24;
+    QTest::newRow("32 px bold, 24 pt") << 32 << true << ":/fonts/crox6hb_c.pcf.gz" << 34 << 37;
+}
+
+void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize()
+{
+    QFETCH(int, PixelHeight);
+    QFETCH(bool, Bold);
+    QFETCH(QString, Resource);
+    QFETCH(int, StrikePixels);
+    QFETCH(int, LineHeight);
+
+    const QFont Font = SansSerifFont(PixelHeight, Bold);
+    QVERIFY2(Font.pixelSize() > 0, "set by pixel size, so the display's DPI cannot change it");
+    QCOMPARE(QFontInfo(Font).pixelSize(), StrikePixels);
+    QCOMPARE(QFontInfo(Font).bold(), Bold);
+    QCOMPARE(QFontMetrics(Font).height(), LineHeight);
+
+    QFile File(Resource);
+    QVERIFY2(File.open(QIODevice::ReadOnly), qPrintable(Resource));
+    const QRawFont Shipped(File.readAll(), StrikePixels);
+    QVERIFY(Shipped.isValid());
+    const QRawFont Used = QRawFont::fromFont(Font);
+    const QString Sample = QStringLiteral(u"Время: Ходов: 00:00:00 Цель игры - поместить знак Ёё");
+    const QList<quint32> ShippedGlyphs = Shipped.glyphIndexesForString(Sample);
+    const QList<quint32> UsedGlyphs = Used.glyphIndexesForString(Sample);
+    QCOMPARE(UsedGlyphs, ShippedGlyphs);
+    QCOMPARE(Used.advancesForGlyphIndexes(UsedGlyphs), Shipped.advancesForGlyphIndexes(ShippedGlyphs));
+    for (qsizetype i = 0; i < Sample.size(); ++i) {
+        const QImage UsedGlyph = Used.alphaMapForGlyph(UsedGlyphs[i], QRawFont::PixelAntialiasing);
+        const QImage ShippedGlyph = Shipped.alphaMapForGlyph(ShippedGlyphs[i], QRawFont::PixelAntialiasing);
+        QVERIFY2(UsedGlyph == ShippedGlyph, qPrintable(Sample.mid(i, 1)));
+    }
+}
+
+// The texts are Russian, the About window's names are free, and the message boxes add the
+// platform's English: every Russian letter, digit and printable ASCII character must be the font's
+// own, never borrowed from a fallback font.
+void FontTest::everyCharacterTheProgramShowsHasAGlyph()
+{
+    QString Characters = QStringLiteral(u"Ёё");
+    for (char16_t Letter = u'А'; Letter <= u'я'; ++Letter)
+        Characters += QChar(Letter);
+    for (char16_t Ascii = u' '; Ascii <= u'~'; ++Ascii)
+        Characters += QChar(Ascii);
+
+    // QFontMetrics::inFont would answer for the fallback fonts too; the raw font is ours alone.
+    for (const Use &Each : Uses) {
+        const QRawFont Font = QRawFont::fromFont(SansSerifFont(Each.PixelHeight, Each.Bold));
+        for (const QChar Character : Characters)
+            QVERIFY2(Font.supportsCharacter(Character),
+                     qPrintable(QStringLiteral("%1: no glyph for '%2'").arg(Each.Name, Character)));
+    }
+}
+
+// Bold means two-pixel stems where the regular face has one; and every size is a bitmap drawn in
+// the pen's colour alone, as the original's screen font was.
+void FontTest::boldIsDrawnBold()
+{
+    const QString Letter = QStringLiteral(u"Н");
+    const Drawn Regular = Draw(SansSerifFont(11, false), Letter);
+    QCOMPARE(Regular.FirstStem, 1);
+    for (const Use &Each : Uses) {
+        const Drawn Shown = Draw(SansSerifFont(Each.PixelHeight, Each.Bold), Letter);
+        QVERIFY2(Shown.TwoColours, Each.Name);
+        if (Each.Bold)
+            QVERIFY2(Shown.FirstStem >= 2, Each.Name);
+    }
+    QVERIFY(Draw(SansSerifFont(11, true), Letter).InkPixels > Regular.InkPixels);
+}
+
+// On these lines a picture follows the text at a fixed place, so a text drawn wider than the
+// original font drew it would run into the picture.
+void FontTest::rulesTextsEndBeforeThePictureThatFollows_data()
+{
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<int>("Left");
+    QTest::addColumn<int>("PictureLeft");
+    QTest::newRow("StaticText1") << QStringLiteral(u"Цель игры - поместить желтый знак") << 16 << 240;
+    QTest::newRow("StaticText3") << QStringLiteral(u"отмеченную знаком") << 16 << 144;
+    QTest::newRow("StaticText8") << QStringLiteral(u"отмеченных концентрическими кругами") << 16 << 264;
+    QTest::newRow("StaticText11") << QStringLiteral(u"другой знак, например красный") << 16 << 216;
+    QTest::newRow("StaticText14") << QStringLiteral(u"Знаки") << 16 << 64;
+}
+
+void FontTest::rulesTextsEndBeforeThePictureThatFollows()
+{
+    QFETCH(QString, Text);
+    QFETCH(int, Left);
+    QFETCH(int, PictureLeft);
+    const int End = Left + Draw(SansSerifFont(11, true), Text).End;
+    QVERIFY2(End <= PictureLeft, qPrintable(QStringLiteral("ends at %1").arg(End)));
+}
+
+void FontTest::labelsFitTheirStoredBoxes_data()
+{
+    QTest::addColumn<QString>("Caption");
+    QTest::addColumn<int>("Width");
+    QTest::newRow("Label1") << QStringLiteral(u"Время:") << 51;
+    QTest::newRow("Label2") << QStringLiteral(u"Ходов:") << 50;
+}
+
+void FontTest::labelsFitTheirStoredBoxes()
+{
+    QFETCH(QString, Caption);
+    QFETCH(int, Width);
+    const QFont Font = SansSerifFont(13, true);
+    QVERIFY2(Draw(Font, Caption).End <= Width, qPrintable(QString::number(Draw(Font, Caption).End)));
+    QVERIFY(QFontMetrics(Font).height() <= 16);
+}
+
+QTEST_MAIN(FontTest)
+#include "test_fonts.moc"

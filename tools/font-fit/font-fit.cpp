@@ -1,0 +1,227 @@
+// Measures candidate stand-ins for "MS Sans Serif" against the text widths the windows were laid out for.
+//
+// Usage: font-fit        (draws offscreen; needs the candidates' Debian font packages installed)
+//
+// For each candidate it prints every Rules-window text at the window's bold 11 px font and the two
+// game-window labels at bold 13 px, rendered width against stored width, and for texts followed by a
+// picture on their line the room left before it. A summary table closes the output.
+#include "Fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct StoredText {
+    const char *Name;
+    int Left;
+    int Width;             // as stored with the original layout
+    int PictureLeft;       // left edge of the picture that follows on the line, or 0
+    const char16_t *Text;
+};
+
+// The Rules window's texts in reading order.
+const StoredText RulesTexts[] = {
+    {"StaticText1", 16, 224, 240, u"Цель игры - поместить желтый знак"},
+    {"StaticText2", 272, 225, 0, u" в центр игрового поля на позицию, "},
+    {"StaticText3", 16, 124, 144, u"отмеченную знаком"},
+    {"StaticText4", 176, 363, 0, u". Что бы переместить знак, нужно щёлкнуть по нему левой"},
+    {"StaticText5", 16, 436, 0, u"клавишей мыши, а затем по одной из кнопок с изображением стрелки."},
+    {"StaticText6", 16, 499, 0, u"При этом знак начнёт двигаться в указанном направлении пока не столкнётся с "},
+    {"StaticText7", 16, 506, 0, u"границей игрового поля, другим знаком или пока не попадёт на один из порталов,"},
+    {"StaticText8", 16, 245, 264, u"отмеченных концентрическими кругами"},
+    {"StaticText9", 296, 202, 0, u". При попадании на портал, знак"},
+    {"StaticText10", 16, 549, 0, u"переместится на позицию, где находился в начале игры. Если на этой позиции находится"},
+    {"StaticText11", 16, 198, 216, u"другой знак, например красный"},
+    {"StaticText13", 248, 326, 0, u", то сначала красный знак будет перемещён на свою"},
+    {"StaticText12", 16, 375, 0, u"стартовую позицию, а затем данный займёт место красного."},
+    {"StaticText14", 16, 41, 64, u"Знаки"},
+    {"StaticText15", 192, 380, 0, u"можно использовать для блокирования  движения друг-другу."},
+    {"StaticText16", 16, 505, 0, u"Как только жёлтый знак будет зафиксирован в центре поля, игра будет выиграна."},
+    {"StaticText17", 272, 49, 0, u"Удачи !"},
+};
+
+// The game window's labels; their boxes are 16 px high.
+const StoredText Labels[] = {
+    {"Label1", 329, 51, 0, u"Время:"},
+    {"Label2", 329, 50, 0, u"Ходов:"},
+};
+
+const int RulesPixels = 11;
+const int LabelPixels = 13;
+
+// A bitmap font is measured at the strike chosen for each height; a scalable one at the height itself.
+struct Candidate {
+    const char *Title;
+    QStringList Files;     // loaded for this candidate only, so strikes of one family never mix
+    QString Family;        // empty: the family the files report
+    int Stretch = 100;
+    int RulesStrike = RulesPixels;
+    int LabelStrike = LabelPixels;
+};
+
+const QString Cronyx100 = QStringLiteral("/usr/share/fonts/X11/100dpi/");
+const QString Cronyx75 = QStringLiteral("/usr/share/fonts/X11/75dpi/");
+
+const std::vector<Candidate> Candidates = {
+    {"Cronyx Helvetica Bold, 100 dpi strikes 11/14 px (xfonts-cronyx-100dpi)",
+     {Cronyx100 + "crox1hb_c.pcf.gz", Cronyx100 + "crox2hb_c.pcf.gz"}, {}, 100, 11, 14},
+    {"Cronyx Helvetica Bold, 75 dpi strikes 12/14 px (xfonts-cronyx-75dpi)",
+     {Cronyx75 + "crox3hb_c.pcf.gz", Cronyx75 + "crox4hb_c.pcf.gz"}, {}, 100, 12, 14},
+    {"Cronyx Helvetica Bold, 75 dpi strikes 10/12 px (xfonts-cronyx-75dpi)",
+     {Cronyx75 + "crox2hb_c.pcf.gz", Cronyx75 + "crox3hb_c.pcf.gz"}, {}, 100, 10, 12},
+    {"Liberation Sans Bold (fonts-liberation2)", {}, "Liberation Sans"},
+    {"Liberation Sans Bold, stretch 113", {}, "Liberation Sans", 113},
+    {"DejaVu Sans Bold (fonts-dejavu-core)", {}, "DejaVu Sans"},
+    {"DejaVu Sans Bold, stretch 95", {}, "DejaVu Sans", 95},
+    {"Nimbus Sans Bold (fonts-urw-base35)", {}, "Nimbus Sans"},
+    {"Nimbus Sans Bold, stretch 112", {}, "Nimbus Sans", 112},
+};
+
+// Where the text ends: its advance, or its ink if a glyph reaches past the advance.
+int RenderedEnd(const QFont &Font, const QString &Text)
+{
+    const QFontMetrics Metrics(Font);
+    const int Advance = Metrics.horizontalAdvance(Text);
+    QImage Canvas(Advance + Metrics.height(), Metrics.height(), QImage::Format_RGB32);
+    Canvas.fill(Qt::white);
+    {
+        QPainter Painter(&Canvas);
+        Painter.setFont(Font);
+        Painter.setPen(Qt::black);
+        Painter.drawText(0, Metrics.ascent(), Text);
+    }
+    int InkEnd = 0;
+    for (int y = 0; y < Canvas.height(); ++y)
+        for (int x = Canvas.width() - 1; x >= InkEnd; --x)
+            if (Canvas.pixel(x, y) != QColor(Qt::white).rgb()) {
+                InkEnd = x + 1;
+                break;
+            }
+    return std::max(Advance, InkEnd);
+}
+
+struct Fit {
+    double SumRatio = 0;
+    double MinRatio = std::numeric_limits<double>::max();
+    double MaxRatio = 0;
+    int WorstOverrun = std::numeric_limits<int>::min();   // rendered minus stored width, in pixels
+    int TightestRoom = std::numeric_limits<int>::max();   // pixels left before a following picture
+    int LabelEnds[2] = {};
+};
+
+QFont MakeFont(const QString &Family, int Pixels, int Stretch)
+{
+    QFont Font(Family);
+    Font.setPixelSize(Pixels);
+    Font.setBold(true);
+    Font.setStretch(Stretch);
+    return Font;
+}
+
+void Describe(const QFont &Font, int AskedPixels)
+{
+    const QFontInfo Info(Font);
+    std::printf("  %d px asked: drawn with %s %s %d px%s\n", AskedPixels, qPrintable(Info.family()),
+                qPrintable(Info.styleName()), Info.pixelSize(), Info.bold() ? "" : " (NOT BOLD)");
+}
+
+Fit Measure(const QFont &RulesFont, const QFont &LabelFont)
+{
+    Fit Result;
+    Describe(RulesFont, RulesPixels);
+    Describe(LabelFont, LabelPixels);
+    int RenderedSum = 0;
+    int StoredSum = 0;
+    for (const StoredText &Item : RulesTexts) {
+        const int End = RenderedEnd(RulesFont, QString::fromUtf16(Item.Text));
+        const double Ratio = double(End) / Item.Width;
+        RenderedSum += End;
+        StoredSum += Item.Width;
+        Result.MinRatio = std::min(Result.MinRatio, Ratio);
+        Result.MaxRatio = std::max(Result.MaxRatio, Ratio);
+        Result.WorstOverrun = std::max(Result.WorstOverrun, End - Item.Width);
+        std::printf("  %-13s stored %3d  rendered %3d  %+3d", Item.Name, Item.Width, End,
+                    End - Item.Width);
+        if (Item.PictureLeft) {
+            const int Room = Item.PictureLeft - (Item.Left + End);
+            Result.TightestRoom = std::min(Result.TightestRoom, Room);
+            std::printf("  room before picture %+d%s", Room, Room < 0 ? "  RUNS INTO IT" : "");
+        }
+        std::printf("\n");
+    }
+    Result.SumRatio = double(RenderedSum) / StoredSum;
+    for (int i = 0; i < 2; ++i) {
+        const StoredText &Item = Labels[i];
+        Result.LabelEnds[i] = RenderedEnd(LabelFont, QString::fromUtf16(Item.Text));
+        std::printf("  %-13s stored %3d  rendered %3d  %+3d  height %d of 16\n", Item.Name,
+                    Item.Width, Result.LabelEnds[i], Result.LabelEnds[i] - Item.Width,
+                    QFontMetrics(LabelFont).height());
+    }
+    return Result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication App(argc, argv);
+
+    std::vector<std::pair<QString, Fit>> Table;
+    for (const Candidate &Each : Candidates) {
+        std::printf("%s\n", Each.Title);
+        std::vector<int> Loaded;
+        QString Family = Each.Family;
+        bool Missing = false;
+        for (const QString &File : Each.Files) {
+            const int Id = QFontDatabase::addApplicationFont(File);
+            if (Id < 0) {
+                std::printf("  cannot load %s: is its package installed?\n", qPrintable(File));
+                Missing = true;
+                continue;
+            }
+            Loaded.push_back(Id);
+            Family = QFontDatabase::applicationFontFamilies(Id).value(0);
+        }
+        // Qt names a family that several foundries supply "Family [foundry]".
+        const QString Resolved = QFontInfo(MakeFont(Family, RulesPixels, 100)).family();
+        if (!Missing && Resolved != Family && !Resolved.startsWith(Family + QStringLiteral(" ["))) {
+            std::printf("  %s is not installed\n", qPrintable(Family));
+            Missing = true;
+        }
+        if (!Missing)
+            Table.emplace_back(QString::fromUtf8(Each.Title),
+                               Measure(MakeFont(Family, Each.RulesStrike, Each.Stretch),
+                                       MakeFont(Family, Each.LabelStrike, Each.Stretch)));
+        // Unloading keeps one candidate's strikes from standing in for another's of the same family.
+        for (const int Id : Loaded)
+            QFontDatabase::removeApplicationFont(Id);
+        std::printf("\n");
+    }
+
+    std::printf("SansSerifFont, as the program ships it\n");
+    Table.emplace_back(QStringLiteral("SansSerifFont (shipped)"),
+                       Measure(SansSerifFont(RulesPixels, true), SansSerifFont(LabelPixels, true)));
+
+    std::printf("\n%-72s %6s %13s %8s %6s %8s\n", "font", "ratio", "min-max", "overrun", "room",
+                "labels");
+    for (const auto &[Title, Result] : Table)
+        std::printf("%-72s %6.3f %6.3f-%6.3f %+8d %+6d %4d %3d\n", qPrintable(Title), Result.SumRatio,
+                    Result.MinRatio, Result.MaxRatio, Result.WorstOverrun, Result.TightestRoom,
+                    Result.LabelEnds[0], Result.LabelEnds[1]);
+    return 0;
+}
