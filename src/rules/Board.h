@@ -4,9 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
 enum TDirection : std::uint8_t { dirUp = 0, dirDown = 1, dirRight = 2, dirLeft = 3 };
 
@@ -16,6 +13,13 @@ struct TToken {
     std::uint8_t Row;
     std::uint8_t Id;
     friend bool operator==(const TToken &, const TToken &) = default;
+};
+
+// One arrow press: the token selected for it and the arrow's direction.
+struct TPress {
+    std::uint8_t Id;
+    TDirection Direction;
+    friend bool operator==(const TPress &, const TPress &) = default;
 };
 
 struct TSquare {
@@ -29,6 +33,7 @@ constexpr TSquare CentreSquare{3, 3};
 constexpr std::uint8_t TokenC = 3;
 
 TSquare HomeSquare(std::uint8_t Id);
+bool IsOnBoard(int Col, int Row);
 bool IsPortal(int Col, int Row);
 char TokenLetter(std::uint8_t Id); // 'A'..'D'
 
