@@ -19,7 +19,6 @@ struct TToken {
 struct TPress {
     std::uint8_t Id;
     TDirection Direction;
-    friend bool operator==(const TPress &, const TPress &) = default;
 };
 
 struct TSquare {

@@ -124,7 +124,10 @@ std::optional<TDirection> DirectionFromWord(std::string_view Word)
     return std::nullopt;
 }
 
-std::string PressText(TPress Press) { return std::string(1, TokenLetter(Press.Id)) + " " + DirectionWord(Press.Direction); }
+std::string PressText(TPress Press)
+{
+    return std::string(1, TokenLetter(Press.Id)) + " " + DirectionWord(Press.Direction);
+}
 
 std::string Quoted(std::string_view Text)
 {
