@@ -1,6 +1,7 @@
 // Writing and reading the text form of a game, its presses and the board-view calls.
 #include "BoardText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
