@@ -25,6 +25,8 @@ bool IsTokenId(std::uint8_t Id) { return Id >= 1 && Id <= 4; }
 
 TSquare HomeSquare(std::uint8_t Id) { return Homes.at(Id - 1); }
 
+bool IsOnBoard(int Col, int Row) { return Col >= 1 && Col <= BoardSize && Row >= 1 && Row <= BoardSize; }
+
 bool IsPortal(int Col, int Row)
 {
     return (Col == 3 && (Row == 1 || Row == 5)) || (Row == 3 && (Col == 1 || Col == 5));
@@ -55,7 +57,11 @@ TToken *TGame::TokenById(std::uint8_t Id) { return IsTokenId(Id) ? &Tokens[Id - 
 
 bool TGame::CanMove(TDirection Direction, TToken Token) const
 {
-    // The edge is tested before the grid so no square off the board is ever looked up.
+    // The edge is tested before the grid so no square off the board is ever looked up. A record
+    // that names no square of the board (play never makes one) cannot move at all: its neighbour
+    // could lie off the board on the other axis.
+    if (!IsOnBoard(Token.Col, Token.Row))
+        return false;
     switch (Direction) {
     case dirUp: return Token.Row > 1 && !OccupiedAt(Token.Col, Token.Row - 1);
     case dirDown: return Token.Row < BoardSize && !OccupiedAt(Token.Col, Token.Row + 1);

@@ -4,9 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
 enum TDirection : std::uint8_t { dirUp = 0, dirDown = 1, dirRight = 2, dirLeft = 3 };
 
@@ -16,6 +13,12 @@ struct TToken {
     std::uint8_t Row;
     std::uint8_t Id;
     friend bool operator==(const TToken &, const TToken &) = default;
+};
+
+// One arrow press: the token selected for it and the arrow's direction.
+struct TPress {
+    std::uint8_t Id;
+    TDirection Direction;
 };
 
 struct TSquare {
@@ -29,6 +32,7 @@ constexpr TSquare CentreSquare{3, 3};
 constexpr std::uint8_t TokenC = 3;
 
 TSquare HomeSquare(std::uint8_t Id);
+bool IsOnBoard(int Col, int Row);
 bool IsPortal(int Col, int Row);
 char TokenLetter(std::uint8_t Id); // 'A'..'D'
 

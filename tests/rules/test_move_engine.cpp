@@ -1,34 +1,28 @@
-// The move engine against worked examples: the calls the board sees and the state it leaves.
+// The move engine against worked examples and edge cases: the calls the board sees and the state left.
 #include "Board.h"
+#include "BoardText.h"
+#include "Presses.h"
 
 #include <QTest>
 
-#include <string>
-#include <vector>
-
 namespace {
 
-// Records every board-view call as the text a reader would write for it.
-class RecordingView : public TBoardView {
-public:
-    std::vector<std::string> Calls;
-    void SlideStep(std::uint8_t Id, TDirection Direction) override
-    {
-        static const char *Names[] = {"dirUp", "dirDown", "dirRight", "dirLeft"};
-        Calls.push_back("SlideStep(" + std::to_string(Id) + ", " + Names[Direction] + ")");
-    }
-    void ReturnHome(std::uint8_t Id, int DeltaCol, int DeltaRow) override
-    {
-        Calls.push_back("ReturnHome(" + std::to_string(Id) + ", " + std::to_string(DeltaCol) + ", "
-                        + std::to_string(DeltaRow) + ")");
-    }
-    void Victory() override { Calls.push_back("Victory()"); }
-};
+const QString Start = "A=1,4 B=1,2 C=5,2 D=5,4 selected=A";
 
-void Press(TGame &Game, std::uint8_t Id, TDirection Direction, TBoardView &View)
+// A position play cannot make (a token resting on a portal, two on one square): the records as
+// given and Occupied marking each named square.
+TGame Placed(std::array<TSquare, 4> Squares, std::uint8_t Selected)
 {
-    Game.Select(Id);
-    Game.MoveToken(*Game.TokenById(Game.Selected), Direction, View);
+    TGame Game;
+    for (auto &Column : Game.Occupied)
+        Column.fill(0);
+    for (std::uint8_t Id = 1; Id <= 4; ++Id) {
+        const TSquare Square = Squares[Id - 1];
+        Game.Tokens[Id - 1] = {static_cast<std::uint8_t>(Square.Col), static_cast<std::uint8_t>(Square.Row), Id};
+        Game.OccupiedAt(Square.Col, Square.Row) = 1;
+    }
+    Game.Selected = Selected;
+    return Game;
 }
 
 } // namespace
@@ -36,19 +30,184 @@ void Press(TGame &Game, std::uint8_t Id, TDirection Direction, TBoardView &View)
 class MoveEngineTest : public QObject {
     Q_OBJECT
 private slots:
-    void oneEvictionFromTheStartingLayout()
+    void pressesMakeTheseCallsAndLeaveThisState_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("one eviction: D on A's home goes to its own")
+            << Start << "A Down, D Left, A Right"
+            << QStringList{"SlideStep(1, dirDown)",
+                           "SlideStep(4, dirLeft)", "SlideStep(4, dirLeft)", "SlideStep(4, dirLeft)",
+                           "SlideStep(4, dirLeft)",
+                           "SlideStep(1, dirRight)", "SlideStep(1, dirRight)", "SlideStep(4, dirUp)",
+                           "ReturnHome(4, -4, -1)", "ReturnHome(1, 2, 1)"}
+            << Start;
+        QTest::newRow("three evictions: returns come last evicted first, the mover last")
+            << "A=4,5 B=5,4 C=1,2 D=1,4 selected=A" << "A Left"
+            << QStringList{"SlideStep(1, dirLeft)", "SlideStep(4, dirUp)", "SlideStep(2, dirUp)",
+                           "SlideStep(3, dirDown)", "ReturnHome(3, -4, 1)", "ReturnHome(2, 4, 1)",
+                           "ReturnHome(4, -4, -1)", "ReturnHome(1, 2, 1)"}
+            << Start;
+        QTest::newRow("two evictions: D from B's home, then A from D's home")
+            << "A=5,4 B=3,2 C=5,2 D=1,2 selected=B" << "B Up"
+            << QStringList{"SlideStep(2, dirUp)", "SlideStep(4, dirDown)", "SlideStep(1, dirUp)",
+                           "ReturnHome(1, 4, -1)", "ReturnHome(4, -4, -1)", "ReturnHome(2, 2, -1)"}
+            << "A=1,4 B=1,2 C=5,2 D=5,4 selected=B";
+        QTest::newRow("evicted token comes onto the portal the mover has just left")
+            << "A=1,2 B=4,3 C=5,2 D=5,4 selected=A" << "B Left"
+            << QStringList{"SlideStep(2, dirLeft)", "SlideStep(2, dirLeft)", "SlideStep(2, dirLeft)",
+                           "SlideStep(1, dirDown)", "ReturnHome(1, 0, -1)", "ReturnHome(2, 0, 1)"}
+            << "A=1,4 B=1,2 C=5,2 D=5,4 selected=B";
+        QTest::newRow("board edge refuses the first step") << Start << "A Left" << QStringList{} << Start;
+        QTest::newRow("a token refuses the first step")
+            << "A=1,4 B=2,4 C=5,2 D=5,4 selected=B" << "A Right" << QStringList{}
+            << "A=1,4 B=2,4 C=5,2 D=5,4 selected=A";
+        QTest::newRow("A from its home onto the portal and back")
+            << Start << "A Up" << QStringList{"SlideStep(1, dirUp)", "ReturnHome(1, 0, -1)"} << Start;
+        QTest::newRow("B from its home onto the portal and back")
+            << Start << "B Down" << QStringList{"SlideStep(2, dirDown)", "ReturnHome(2, 0, 1)"}
+            << "A=1,4 B=1,2 C=5,2 D=5,4 selected=B";
+        QTest::newRow("C from its home onto the portal and back")
+            << Start << "C Down" << QStringList{"SlideStep(3, dirDown)", "ReturnHome(3, 0, 1)"}
+            << "A=1,4 B=1,2 C=5,2 D=5,4 selected=C";
+        QTest::newRow("D from its home onto the portal and back")
+            << Start << "D Up" << QStringList{"SlideStep(4, dirUp)", "ReturnHome(4, 0, -1)"}
+            << "A=1,4 B=1,2 C=5,2 D=5,4 selected=D";
+        QTest::newRow("a slide ends at the first portal although the squares beyond are free")
+            << "A=1,5 B=1,2 C=5,2 D=5,4 selected=A" << "A Right"
+            << QStringList{"SlideStep(1, dirRight)", "SlideStep(1, dirRight)", "ReturnHome(1, 2, 1)"} << Start;
+        QTest::newRow("a slide stopped by a token ends on the square before it")
+            << "A=1,5 B=2,4 C=5,2 D=5,4 selected=A" << "D Left"
+            << QStringList{"SlideStep(4, dirLeft)", "SlideStep(4, dirLeft)"}
+            << "A=1,5 B=2,4 C=5,2 D=3,4 selected=D";
+        QTest::newRow("C across the free centre goes on to the far portal and does not win")
+            << "A=1,4 B=1,2 C=3,4 D=5,4 selected=A" << "C Up"
+            << QStringList{"SlideStep(3, dirUp)", "SlideStep(3, dirUp)", "SlideStep(3, dirUp)",
+                           "ReturnHome(3, -2, -1)"}
+            << "A=1,4 B=1,2 C=5,2 D=5,4 selected=C";
+        QTest::newRow("C stopped on the centre by a token wins once, after its step")
+            << "A=3,2 B=1,2 C=3,4 D=5,4 selected=A" << "C Up"
+            << QStringList{"SlideStep(3, dirUp)", "Victory()"} << "A=3,2 B=1,2 C=3,3 D=5,4 selected=C";
+        QTest::newRow("A stopped on the centre does not win")
+            << "A=3,4 B=3,2 C=5,2 D=5,4 selected=A" << "A Up" << QStringList{"SlideStep(1, dirUp)"}
+            << "A=3,3 B=3,2 C=5,2 D=5,4 selected=A";
+        QTest::newRow("C evicted from A's home goes to its own")
+            << "A=3,2 B=1,2 C=1,4 D=5,4 selected=A" << "A Up"
+            << QStringList{"SlideStep(1, dirUp)", "SlideStep(3, dirUp)", "ReturnHome(3, -4, 1)",
+                           "ReturnHome(1, 2, -3)"}
+            << Start;
+
+        // C resting on the centre: play ends the game before this, but the engine tests afresh at
+        // the end of every call, nested eviction calls included.
+        QTest::newRow("unreachable: C on the centre, a refused press still calls Victory")
+            << "A=1,4 B=1,2 C=3,3 D=5,4 selected=A" << "A Left" << QStringList{"Victory()"}
+            << "A=1,4 B=1,2 C=3,3 D=5,4 selected=A";
+        QTest::newRow("unreachable: C on the centre, Victory ends each call of an eviction chain")
+            << "A=4,5 B=5,4 C=3,3 D=1,4 selected=A" << "A Left"
+            << QStringList{"SlideStep(1, dirLeft)", "SlideStep(4, dirUp)", "SlideStep(2, dirUp)",
+                           "ReturnHome(2, 4, 1)", "Victory()", "ReturnHome(4, -4, -1)", "Victory()",
+                           "ReturnHome(1, 2, 1)", "Victory()"}
+            << "A=1,4 B=1,2 C=3,3 D=5,4 selected=A";
+        QTest::newRow("unreachable: C on the centre moves off and does not win")
+            << "A=1,4 B=1,2 C=3,3 D=5,4 selected=A" << "C Right"
+            << QStringList{"SlideStep(3, dirRight)", "SlideStep(3, dirRight)", "ReturnHome(3, 0, 1)"}
+            << "A=1,4 B=1,2 C=5,2 D=5,4 selected=C";
+    }
+    void pressesMakeTheseCallsAndLeaveThisState()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, presses);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, after);
+        TGame Game = GameFromText(before);
+        TCallLog Log;
+        for (const TPress Press : ParsePresses(presses))
+            Play(Game, Press, Log);
+        QCOMPARE(CallList(Log), calls);
+        QCOMPARE(TextOf(Game), after);
+        // The text form says nothing of Occupied; a press must leave it mirroring the records.
+        QVERIFY(Game == GameFromText(after));
+    }
+
+    // A token resting on a portal blocks the eviction onto it; the engine then leaves the evicted
+    // token where it is, and the mover comes home on top of it.
+    void unreachableRefusedEvictionLeavesTwoTokensOnOneSquare()
+    {
+        TGame Game = Placed({{{3, 2}, {1, 2}, {1, 4}, {1, 3}}}, 1);
+        TCallLog Log;
+        Game.MoveToken(Game.Tokens[0], dirUp, Log);
+        QCOMPARE(CallList(Log), (QStringList{"SlideStep(1, dirUp)", "ReturnHome(1, 2, -3)"}));
+        QVERIFY(Game == Placed({{{1, 4}, {1, 2}, {1, 4}, {1, 3}}}, 1));
+    }
+
+    // Two tokens on the mover's home: all three tests are made, in the table's order (D before B
+    // for A), each after the eviction before it has run to its end.
+    void unreachableTwoTokensOnTheHomeAreBothEvictedInOrder()
+    {
+        TGame Game = Placed({{{3, 2}, {1, 4}, {5, 2}, {1, 4}}}, 1);
+        TCallLog Log;
+        Game.MoveToken(Game.Tokens[0], dirUp, Log);
+        QCOMPARE(CallList(Log), (QStringList{"SlideStep(1, dirUp)", "SlideStep(4, dirUp)", "ReturnHome(4, -4, -1)",
+                                             "SlideStep(2, dirUp)", "ReturnHome(2, 0, 1)", "ReturnHome(1, 2, -3)"}));
+        QVERIFY(Game == TGame());
+    }
+
+    // A direction code outside 0..3 or a record whose identity is not 1..4 moves nothing, but the
+    // call still ends with its win test.
+    void invalidDirectionOrIdentityChangesNothing_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QStringList>("calls");
+        const QString Won = "A=2,4 B=1,2 C=3,3 D=5,4 selected=A";
+        for (const int Direction : {4, 128, 255}) {
+            QTest::addRow("direction %d", Direction) << Start << 1 << Direction << QStringList{};
+            QTest::addRow("direction %d, C on the centre", Direction)
+                << Won << 1 << Direction << QStringList{"Victory()"};
+        }
+        for (const int Id : {0, 5, 255}) {
+            QTest::addRow("identity %d", Id) << Start << Id << int(dirUp) << QStringList{};
+            QTest::addRow("identity %d, C on the centre", Id)
+                << Won << Id << int(dirUp) << QStringList{"Victory()"};
+        }
+    }
+    void invalidDirectionOrIdentityChangesNothing()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, id);
+        QFETCH(int, direction);
+        QFETCH(QStringList, calls);
+        TGame Game = GameFromText(before);
+        TToken &Token = Game.Tokens[0]; // A on (1,4) or (2,4): Up would move it
+        Token.Id = static_cast<std::uint8_t>(id);
+        const TGame Expected = Game;
+        TCallLog Log;
+        Game.MoveToken(Token, static_cast<TDirection>(direction), Log);
+        QCOMPARE(CallList(Log), calls);
+        QVERIFY(Game == Expected);
+    }
+
+    // The shortest win from the starting layout uses no portal; Victory comes once, at its end.
+    void elevenPressWinFromTheStart()
     {
         TGame Game;
-        RecordingView View;
-        Press(Game, 1, dirDown, View);
-        Press(Game, 4, dirLeft, View);
-        View.Calls.clear();
-        Press(Game, 1, dirRight, View);
-        const std::vector<std::string> Expected{"SlideStep(1, dirRight)", "SlideStep(1, dirRight)",
-                                                "SlideStep(4, dirUp)", "ReturnHome(4, -4, -1)",
-                                                "ReturnHome(1, 2, 1)"};
-        QCOMPARE(View.Calls, Expected);
-        QVERIFY(Game == TGame());
+        const auto Presses = ParsePresses("A Right, A Down, B Right, D Left, B Down, C Left, D Right, B Up, "
+                                          "A Up, C Right, C Down");
+        for (std::size_t Index = 0; Index < Presses.size(); ++Index) {
+            TCallLog Log;
+            Play(Game, Presses[Index], Log);
+            const QStringList Calls = CallList(Log);
+            QVERIFY2(Calls.filter("ReturnHome").isEmpty(), qPrintable(Calls.join(' ')));
+            QCOMPARE(Calls.count("Victory()"), Index + 1 == Presses.size() ? 1 : 0);
+            if (Index + 1 == Presses.size())
+                QCOMPARE(Calls.last(), QString("Victory()"));
+        }
+        QCOMPARE(TextOf(Game), QString("A=4,2 B=4,1 C=3,3 D=3,4 selected=C"));
+        QVERIFY(Game == GameFromText("A=4,2 B=4,1 C=3,3 D=3,4 selected=C"));
     }
 };
 

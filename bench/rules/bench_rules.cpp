@@ -1,0 +1,65 @@
+// How long the move engine takes for one press of each kind, and the solver from the starting layout
+// (target: under 50 ms).
+#include "BoardText.h"
+#include "Solver.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Counts the calls so that none of them can be left out.
+class TCountingView : public TBoardView {
+public:
+    int Calls = 0;
+    void SlideStep(std::uint8_t, TDirection) override { ++Calls; }
+    void ReturnHome(std::uint8_t, int, int) override { ++Calls; }
+    void Victory() override { ++Calls; }
+};
+
+// Each iteration presses on a fresh copy of the position, so every press does the same work; the
+// copy is a few dozen bytes.
+void PressFrom(benchmark::State &State, const char *Position, TPress Press, int ExpectedCalls)
+{
+    const TGame Start = *ParseState(Position).Game;
+    TCountingView View;
+    for (auto _ : State) {
+        TGame Game = Start;
+        Game.MoveToken(Game.Tokens[Press.Id - 1], Press.Direction, View);
+        benchmark::DoNotOptimize(Game);
+    }
+    if (View.Calls != ExpectedCalls * static_cast<long>(State.iterations()))
+        State.SkipWithError("the press made other calls than expected");
+}
+
+void BM_PressRefused(benchmark::State &State)
+{
+    PressFrom(State, "A=1,4 B=1,2 C=5,2 D=5,4 selected=A", {1, dirLeft}, 0);
+}
+
+void BM_PressSlideOfFourSquares(benchmark::State &State)
+{
+    PressFrom(State, "A=1,5 B=1,2 C=5,2 D=5,4 selected=D", {4, dirLeft}, 4);
+}
+
+void BM_PressReturnWithThreeEvictions(benchmark::State &State)
+{
+    PressFrom(State, "A=4,5 B=5,4 C=1,2 D=1,4 selected=A", {1, dirLeft}, 8);
+}
+
+void BM_SolveFromStart(benchmark::State &State)
+{
+    const TGame Start;
+    for (auto _ : State) {
+        const auto Solution = Solve(Start);
+        if (!Solution || Solution->size() != 11)
+            State.SkipWithError("no 11-press solution");
+        benchmark::DoNotOptimize(Solution);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PressRefused);
+BENCHMARK(BM_PressSlideOfFourSquares);
+BENCHMARK(BM_PressReturnWithThreeEvictions);
+BENCHMARK(BM_SolveFromStart)->Unit(benchmark::kMillisecond);

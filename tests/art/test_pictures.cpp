@@ -1,0 +1,579 @@
+// The pictures against the sizes, palettes, colours and geometry the game's artwork is defined by.
+#include "Display.h"
+#include "Pictures.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Draw = QImage (*)();
+using Colours = std::set<QRgb>;
+
+constexpr QRgb Black = 0x000000, Maroon = 0x800000, Green = 0x008000, Olive = 0x808000, Navy = 0x000080,
+               Silver = 0xC0C0C0, Grey = 0x808080, Red = 0xFF0000, Lime = 0x00FF00, Yellow = 0xFFFF00,
+               Blue = 0x0000FF, Aqua = 0x00FFFF, White = 0xFFFFFF, DarkGrey = 0x7F7F7F,
+               LightGrey = 0xBFBFBF;
+
+const QList<QRgb> StandardPalette = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                     0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                     0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+const QList<QRgb> GlyphPalette = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                  0x008080, 0x7F7F7F, 0xBFBFBF, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                  0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+QRgb At(const QImage &Picture, int X, int Y)
+{
+    return Picture.pixel(X, Y) & 0xFFFFFF;
+}
+
+Colours ColoursIn(const QImage &Picture, QRect Area)
+{
+    Colours Found;
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+        for (int X = Area.left(); X <= Area.right(); ++X)
+            Found.insert(At(Picture, X, Y));
+    return Found;
+}
+
+struct Token {
+    const char *Name;
+    Draw Picture;
+    QRgb Background, Ink, Key;
+};
+
+const Token Tokens[] = {
+    {"A", TokenAPicture, Maroon, Red, Silver},
+    {"B", TokenBPicture, Green, Lime, Grey},
+    {"C", TokenCPicture, Olive, Yellow, Silver},
+    {"D", TokenDPicture, Navy, Blue, Silver},
+};
+
+struct Glyph {
+    const char *Name;
+    Draw Picture;
+    int Frame; // side of one square frame
+    Colours Figure;
+};
+
+const Glyph Glyphs[] = {
+    {"Left", LeftGlyph, 16, {Blue, Navy, Red, DarkGrey}},
+    {"Right", RightGlyph, 16, {Blue, Navy, Red, DarkGrey}},
+    {"Up", UpGlyph, 16, {Blue, Navy, Red, DarkGrey}},
+    {"Down", DownGlyph, 16, {Blue, Navy, Red, DarkGrey}},
+    {"Pad", PadGlyph, 16, {Black, White, LightGrey, DarkGrey, Red, Maroon}},
+    {"Exit", ExitGlyph, 16, {Black, Yellow, Maroon, Aqua}},
+    {"NewGame", NewGameGlyph, 16, {Red, Black, DarkGrey, Maroon}},
+    {"Rules", RulesGlyph, 16, {White, Yellow, Red, DarkGrey}},
+    {"Authors", AuthorsGlyph, 16, {Black, White, Yellow, Red, Aqua}},
+    {"Ok", OkGlyph, 18, {Green}},
+};
+
+// The pixel nearest to the point at Radius from the emblems' centre (31, 31), Degrees clockwise from up.
+QPoint Polar(double Degrees, double Radius)
+{
+    const double Angle = Degrees * std::numbers::pi / 180;
+    return {int(std::lround(31 + Radius * std::sin(Angle))), int(std::lround(31 - Radius * std::cos(Angle)))};
+}
+
+// Radii in the middle of each 4-pixel ring, and in the middle of the gaps either side of it.
+constexpr double Inner = 11.5, Middle = 21.5, Outer = 30.5;
+
+struct RingSample {
+    double Degrees, Radius;
+    bool OnFigure;
+};
+
+struct PixelSample {
+    int X, Y;
+    bool OnFigure;
+};
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPictureHasItsSizeAndPalette()
+    {
+        struct Case {
+            const char *Name;
+            Draw Picture;
+            QSize Size;
+            const QList<QRgb> &Palette;
+        };
+        const Case Cases[] = {
+            {"TokenA", TokenAPicture, {64, 64}, StandardPalette}, {"TokenB", TokenBPicture, {64, 64}, StandardPalette},
+            {"TokenC", TokenCPicture, {64, 64}, StandardPalette}, {"TokenD", TokenDPicture, {64, 64}, StandardPalette},
+            {"Portal", PortalPicture, {64, 64}, StandardPalette}, {"Centre", CentrePicture, {64, 64}, StandardPalette},
+            {"MAINICON", MAINICON, {32, 32}, StandardPalette},    {"Left", LeftGlyph, {32, 16}, GlyphPalette},
+            {"Right", RightGlyph, {32, 16}, GlyphPalette},        {"Up", UpGlyph, {32, 16}, GlyphPalette},
+            {"Down", DownGlyph, {32, 16}, GlyphPalette},          {"Pad", PadGlyph, {32, 16}, GlyphPalette},
+            {"Exit", ExitGlyph, {32, 16}, GlyphPalette},          {"NewGame", NewGameGlyph, {32, 16}, GlyphPalette},
+            {"Rules", RulesGlyph, {32, 16}, GlyphPalette},        {"Authors", AuthorsGlyph, {32, 16}, GlyphPalette},
+            {"Ok", OkGlyph, {36, 18}, GlyphPalette},
+        };
+        for (const Case &C : Cases) {
+            const QImage Picture = C.Picture();
+            QVERIFY2(Picture.format() == QImage::Format_Indexed8, C.Name);
+            QCOMPARE(Picture.size(), C.Size);
+            QList<QRgb> Table;
+            for (QRgb Entry : Picture.colorTable()) {
+                QVERIFY2(qAlpha(Entry) == 255, C.Name);
+                Table.append(Entry & 0xFFFFFF);
+            }
+            QVERIFY2(Table == C.Palette, C.Name);
+        }
+    }
+
+    void eachPictureUsesExactlyItsColours()
+    {
+        struct Case {
+            const char *Name;
+            Draw Picture;
+            Colours Expected;
+        };
+        const Case Cases[] = {
+            {"TokenA", TokenAPicture, {Maroon, Red, Silver}},    {"TokenB", TokenBPicture, {Green, Lime, Grey}},
+            {"TokenC", TokenCPicture, {Olive, Yellow, Silver}},  {"TokenD", TokenDPicture, {Navy, Blue, Silver}},
+            {"Portal", PortalPicture, {Grey, Silver, Black}},    {"Centre", CentrePicture, {Grey, Silver}},
+            {"MAINICON", MAINICON, {Navy, Yellow}},
+        };
+        for (const Case &C : Cases) {
+            const QImage Picture = C.Picture();
+            QVERIFY2(ColoursIn(Picture, Picture.rect()) == C.Expected, C.Name);
+        }
+        for (const Glyph &G : Glyphs) {
+            const QImage Picture = G.Picture();
+            Colours Normal = G.Figure;
+            Normal.insert(Olive);
+            QVERIFY2(ColoursIn(Picture, QRect(0, 0, G.Frame, G.Frame)) == Normal, G.Name);
+            const Colours Disabled{Olive, DarkGrey, White};
+            QVERIFY2(ColoursIn(Picture, QRect(G.Frame, 0, G.Frame, G.Frame)) == Disabled, G.Name);
+        }
+    }
+
+    // A button makes the colour of a frame's bottom-left pixel see-through.
+    void onlyTheKeyColourIsSeeThrough()
+    {
+        for (const Token &T : Tokens) {
+            const QImage Picture = T.Picture();
+            QCOMPARE(At(Picture, 0, 63), T.Key);
+            int KeyPixels = 0;
+            for (int Y = 0; Y < 64; ++Y)
+                for (int X = 0; X < 64; ++X)
+                    KeyPixels += At(Picture, X, Y) == T.Key;
+            QVERIFY2(KeyPixels == 4, T.Name);
+            for (QPoint Corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
+                QVERIFY2(At(Picture, Corner.x(), Corner.y()) == T.Key, T.Name);
+
+            const QImage Shown = TransparentFrame(Picture, 1);
+            int SeeThrough = 0;
+            for (int Y = 0; Y < 64; ++Y)
+                for (int X = 0; X < 64; ++X)
+                    SeeThrough += qAlpha(Shown.pixel(X, Y)) == 0;
+            QVERIFY2(SeeThrough == 4, T.Name);
+        }
+        for (const Glyph &G : Glyphs) {
+            const QImage Picture = G.Picture();
+            for (int Frame : {0, 1}) {
+                QVERIFY2(At(Picture, Frame * G.Frame, G.Frame - 1) == Olive, G.Name);
+                const QImage Shown = TransparentFrame(Picture, 2, Frame);
+                for (int Y = 0; Y < G.Frame; ++Y)
+                    for (int X = 0; X < G.Frame; ++X) {
+                        const bool IsOlive = At(Picture, Frame * G.Frame + X, Y) == Olive;
+                        QVERIFY2((qAlpha(Shown.pixel(X, Y)) == 0) == IsOlive, G.Name);
+                    }
+            }
+        }
+    }
+
+    void theDotIsSevenWideAndEightTall()
+    {
+        // Token D is the one whose bars leave the dot's outline free, except the bar on the left of
+        // rows 30 to 32.
+        const QImage Picture = TokenDPicture();
+        const int Left[] = {30, 29, 28, 28, 28, 28, 29, 30};
+        for (int Row = 28; Row <= 35; ++Row) {
+            const int L = Left[Row - 28], R = 62 - L;
+            for (int X = L; X <= R; ++X)
+                QCOMPARE(At(Picture, X, Row), Blue);
+            QCOMPARE(At(Picture, R + 1, Row), Navy);
+            if (Row < 30 || Row > 32)
+                QCOMPARE(At(Picture, L - 1, Row), Navy);
+        }
+        for (int X = 28; X <= 34; ++X) {
+            QCOMPARE(At(Picture, X, 27), Navy);
+            QCOMPARE(At(Picture, X, 36), Navy);
+        }
+    }
+
+    void ringsAndArcEndsLieWhereTheEmblemsPutThem()
+    {
+        struct Case {
+            const Token &Of;
+            std::vector<RingSample> Samples;
+        };
+        const Case Cases[] = {
+            {Tokens[0],
+             {
+                 // Inner arc 180°→90°: everything but the lower right quarter; the bar from the dot
+                 // joins its start, the bar to the middle ring its end.
+                 {200, Inner, true}, {315, Inner, true}, {45, Inner, true}, {135, Inner, false},
+                 {100, Inner, false}, {170, Inner, false},
+                 // Middle arc 90°→0°: everything but the upper right quarter.
+                 {135, Middle, true}, {225, Middle, true}, {315, Middle, true}, {45, Middle, false},
+                 {95, Middle, true}, {85, Middle, false}, {5, Middle, false},
+                 // Outer arc 0°→270°.
+                 {5, Outer, true}, {45, Outer, true}, {135, Outer, true}, {265, Outer, true},
+                 {315, Outer, false}, {275, Outer, false}, {355, Outer, false},
+                 // Gaps between the rings.
+                 {45, 7, false}, {135, 16.5, false}, {225, 16.5, false}, {315, 26.5, false},
+             }},
+            {Tokens[1],
+             {
+                 // Middle arc 180°→0° only on the left; the square corner replaces its upper right.
+                 {225, Middle, true}, {315, Middle, true}, {135, Middle, false}, {175, Middle, false},
+                 {45, 16.5, false},
+                 // Inner arc 180°→90°, outer arc 157°→270°.
+                 {270, Inner, true}, {135, Inner, false}, {160, Outer, true}, {225, Outer, true},
+                 {150, Outer, false}, {280, Outer, false}, {20, Outer, false},
+             }},
+            {Tokens[2],
+             {
+                 // Inner arcs 0°→75° and 180°→250°.
+                 {40, Inner, true}, {70, Inner, true}, {80, Inner, false}, {135, Inner, false},
+                 {215, Inner, true}, {245, Inner, true}, {255, Inner, false}, {315, Inner, false},
+                 // Middle arcs 270°→0° and 90°→180°.
+                 {315, Middle, true}, {135, Middle, true}, {45, Middle, false}, {225, Middle, false},
+                 // Outer arcs 0°→85° and 180°→260°.
+                 {45, Outer, true}, {80, Outer, true}, {225, Outer, true}, {255, Outer, true},
+                 {135, Outer, false}, {315, Outer, false}, {265, Outer, false},
+             }},
+            {Tokens[3],
+             {
+                 // Inner and outer arcs 270°→180°, middle arc 180°→270°.
+                 {315, Inner, true}, {135, Inner, true}, {225, Inner, false}, {250, Inner, false},
+                 {225, Middle, true}, {315, Middle, false}, {135, Middle, false}, {45, Middle, false},
+                 {315, Outer, true}, {45, Outer, true}, {135, Outer, true}, {225, Outer, false},
+                 {265, Outer, false}, {185, Outer, false},
+             }},
+        };
+        for (const Case &C : Cases) {
+            const QImage Picture = C.Of.Picture();
+            for (const RingSample &S : C.Samples) {
+                const QPoint P = Polar(S.Degrees, S.Radius);
+                const QRgb Expected = S.OnFigure ? C.Of.Ink : C.Of.Background;
+                QVERIFY2(At(Picture, P.x(), P.y()) == Expected,
+                         qPrintable(QStringLiteral("token %1 at %2° radius %3 (%4, %5)")
+                                        .arg(C.Of.Name).arg(S.Degrees).arg(S.Radius).arg(P.x()).arg(P.y())));
+            }
+        }
+    }
+
+    // On the picture's centre lines the outer ring keeps only 2 or 3 of its 4 pixels.
+    void theOuterRingRunsOffThePicture()
+    {
+        const QImage A = TokenAPicture(); // its outer arc 0°→270° crosses the right, bottom and left
+        for (QPoint P : {QPoint(61, 31), QPoint(63, 31), QPoint(31, 61), QPoint(31, 63), QPoint(0, 31), QPoint(1, 31)})
+            QCOMPARE(At(A, P.x(), P.y()), Red);
+        for (QPoint P : {QPoint(60, 31), QPoint(31, 60), QPoint(2, 31)})
+            QCOMPARE(At(A, P.x(), P.y()), Maroon);
+        const QImage D = TokenDPicture(); // its outer arc 270°→180° crosses the top
+        QCOMPARE(At(D, 31, 0), Blue);
+        QCOMPARE(At(D, 31, 1), Blue);
+        QCOMPARE(At(D, 31, 2), Navy);
+    }
+
+    void barsAreTheirRectangles()
+    {
+        struct Case {
+            const Token &Of;
+            std::vector<PixelSample> Samples;
+        };
+        const Case Cases[] = {
+            {Tokens[0],
+             {{28, 38, true}, {31, 38, true}, {27, 38, false}, {32, 38, false}, // x 28–31 down
+              {47, 30, true}, {47, 32, true}, {47, 29, false}, {47, 33, false}, // y 30–32 right
+              {29, 5, true}, {31, 5, true}, {28, 5, false}, {32, 5, false}}},   // x 29–31 up
+            {Tokens[1],
+             {{45, 31, true}, {45, 33, true}, {45, 30, false}, {45, 34, false},  // y 31–33 right
+              {52, 20, true}, {54, 20, true}, {51, 20, false}, {55, 20, false},  // x 52–54 up
+              {40, 8, true}, {40, 11, true}, {40, 7, false}, {40, 12, false},    // y 8–11 left
+              {54, 8, true}, {55, 8, false},                                     // the square corner
+              {29, 47, true}, {31, 47, true}, {28, 47, false}, {32, 47, false},  // x 29–31 joining
+              {41, 58, true}, {44, 58, true}, {40, 58, false}, {45, 58, false},  // x 41–44 down
+              {41, 63, true}, {44, 63, true}}},
+            {Tokens[2],
+             {{31, 24, true}, {33, 24, true}, {30, 24, false}, {34, 24, false},  // x 31–33 up
+              {50, 26, true}, {50, 28, true}, {50, 25, false}, {50, 29, false},  // y 26–28 right
+              {63, 26, true}, {63, 28, true},
+              {29, 5, true}, {31, 5, true}, {28, 5, false}, {32, 5, false},      // x 29–31 at the top
+              {16, 30, true}, {16, 32, true}, {16, 29, false}, {16, 33, false},  // y 30–32 left
+              {45, 31, true}, {45, 33, true}, {45, 30, false}, {45, 34, false},  // y 31–33 right
+              {31, 58, true}, {33, 58, true}, {30, 58, false}, {34, 58, false},  // x 31–33 at the bottom
+              {10, 35, true}, {10, 37, true}, {10, 34, false}, {10, 38, false},  // y 35–37 left
+              {0, 35, true}, {0, 34, false},
+              {29, 39, true}, {31, 39, true}, {28, 39, false}, {32, 39, false}}}, // x 29–31 down
+            {Tokens[3],
+             {{22, 30, true}, {22, 32, true}, {22, 29, false}, {22, 33, false},  // y 30–32 left
+              {31, 58, true}, {33, 58, true}, {30, 58, false}, {34, 58, false},  // x 31–33 down
+              {31, 63, true}, {33, 63, true}, {30, 63, false},
+              {5, 30, true}, {5, 32, true}, {5, 29, false}, {5, 33, false}}},    // y 30–32 to the edge
+        };
+        for (const Case &C : Cases) {
+            const QImage Picture = C.Of.Picture();
+            for (const PixelSample &S : C.Samples)
+                QVERIFY2(At(Picture, S.X, S.Y) == (S.OnFigure ? C.Of.Ink : C.Of.Background),
+                         qPrintable(QStringLiteral("token %1 at (%2, %3)").arg(C.Of.Name).arg(S.X).arg(S.Y)));
+        }
+    }
+
+    void theCentreMarkIsTokenCInSilverOnGrey()
+    {
+        const QImage C = TokenCPicture(), Centre = CentrePicture();
+        for (int Y = 0; Y < 64; ++Y)
+            for (int X = 0; X < 64; ++X) {
+                const QRgb Expected = At(C, X, Y) == Olive ? Grey : At(C, X, Y) == Yellow ? Silver : At(C, X, Y);
+                QCOMPARE(At(Centre, X, Y), Expected);
+            }
+    }
+
+    void thePortalIsConcentricCircles()
+    {
+        const QImage Portal = PortalPicture();
+        // Along row 31, from the left edge to the centre: outline, silver band, black line, grey band,
+        // black line, silver disc, black dot.
+        const QRgb Row31[] = {Black,  Silver, Silver, Silver, Silver, Silver, Silver, Silver,
+                              Silver, Black,  Black,  Grey,   Grey,   Grey,   Grey,   Grey,
+                              Grey,   Grey,   Grey,   Black,  Black,  Silver, Silver, Silver,
+                              Silver, Silver, Silver, Silver, Silver, Black,  Black,  Black};
+        for (int X = 0; X < 32; ++X)
+            QVERIFY2(At(Portal, X, 31) == Row31[X], qPrintable(QString::number(X)));
+        // Right of the centre the grey band is 9 pixels wide: the outer circles are centred on 31.5,
+        // the inner ones on 31.
+        const QRgb RightOfCentre[] = {Black, Black, Black, Silver, Silver, Silver, Silver, Silver,
+                                      Silver, Silver, Silver, Black, Black, Grey, Grey, Grey,
+                                      Grey, Grey, Grey, Grey, Grey, Grey, Black, Black,
+                                      Silver, Silver, Silver, Silver, Silver, Silver, Silver, Silver,
+                                      Black};
+        for (int X = 31; X < 64; ++X)
+            QVERIFY2(At(Portal, X, 31) == RightOfCentre[X - 31], qPrintable(QString::number(X)));
+        // The dot is a 5 × 5 square less its corners; the picture's corners stay grey.
+        QCOMPARE(At(Portal, 29, 29), Silver);
+        QCOMPARE(At(Portal, 30, 29), Black);
+        QCOMPARE(At(Portal, 29, 30), Black);
+        for (QPoint Corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63), QPoint(5, 5)})
+            QCOMPARE(At(Portal, Corner.x(), Corner.y()), Grey);
+        // The four sides mirror each other about the middle between pixels 31 and 32 for the outer
+        // circles: the outline touches every edge.
+        for (int I = 0; I < 64; ++I) {
+            QCOMPARE(At(Portal, 0, I) == Black, At(Portal, 63, I) == Black);
+            QCOMPARE(At(Portal, I, 0) == Black, At(Portal, I, 63) == Black);
+        }
+        QCOMPARE(At(Portal, 31, 0), Black);
+        QCOMPARE(At(Portal, 0, 31), Black);
+    }
+
+    void theIconIsTokenCsEmblemAtHalfSize()
+    {
+        const QImage Icon = MAINICON();
+        for (int X = 4; X <= 27; ++X) {
+            QCOMPARE(At(Icon, X, 15), Yellow);
+            QCOMPARE(At(Icon, X, 16), Yellow);
+        }
+        QCOMPARE(At(Icon, 3, 15), Navy);
+        QCOMPARE(At(Icon, 28, 16), Navy);
+        // Half of token C's picture, pixel for pixel where the big picture is plain on a whole block.
+        const QImage C = TokenCPicture();
+        for (int Y = 0; Y < 32; ++Y)
+            for (int X = 0; X < 32; ++X) {
+                const Colours Block = ColoursIn(C, QRect(2 * X, 2 * Y, 2, 2));
+                if (Block == Colours{Olive})
+                    QVERIFY2(At(Icon, X, Y) == Navy, qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
+                if (Block == Colours{Yellow})
+                    QVERIFY2(At(Icon, X, Y) == Yellow, qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
+            }
+    }
+
+    void theLeftArrowIsTheDartItIsDrawnAs()
+    {
+        const QImage Left = LeftGlyph();
+        const int Blue0[] = {14, 12, 10, 8, 6, 4, 2}, Blue1[] = {15, 14, 14, 13, 12, 12, 11};
+        for (int X = 0; X < 16; ++X) {
+            QCOMPARE(At(Left, X, 7), Red);
+            QCOMPARE(At(Left, X, 15), Olive);
+        }
+        for (int Row = 0; Row < 7; ++Row)
+            for (int X = 0; X < 16; ++X) {
+                const bool InWedge = X >= Blue0[Row] && X <= Blue1[Row];
+                QCOMPARE(At(Left, X, Row), InWedge ? Blue : Olive);
+                // The navy wedge mirrors the blue one about the spine, with dark grey before each row.
+                const int Mirror = 14 - Row;
+                const bool Shading = X == Blue0[Row] - 1 || (X == 13 && Mirror == 10) || (X == 15 && Mirror == 13);
+                QCOMPARE(At(Left, X, Mirror), InWedge ? Navy : Shading ? DarkGrey : Olive);
+            }
+    }
+
+    void theOtherArrowsAreTheLeftOneTurned()
+    {
+        const QImage Left = LeftGlyph(), Right = RightGlyph(), Down = DownGlyph(), Up = UpGlyph();
+        for (int Y = 0; Y < 16; ++Y)
+            for (int X = 0; X < 16; ++X) {
+                QCOMPARE(At(Right, X, Y), At(Left, 15 - X, Y));
+                // A quarter turn anticlockwise takes the left tip to the bottom and the top to the left.
+                QCOMPARE(At(Down, X, Y), At(Left, 15 - Y, X));
+                QCOMPARE(At(Up, X, Y), X == 0 ? Olive : At(Down, X - 1, 15 - Y));
+            }
+        QCOMPARE(At(Down, 7, 15), Red);
+        QCOMPARE(At(Down, 2, 5), Blue);
+        QCOMPARE(At(Up, 8, 0), Red);
+        QCOMPARE(At(Up, 11, 10), Navy);
+        QCOMPARE(At(Up, 4, 10), Blue);
+    }
+
+    void theExitGlyphIsAnOpenDoor()
+    {
+        const QImage Exit = ExitGlyph();
+        for (int Y = 0; Y < 16; ++Y)
+            for (int X = 0; X < 16; ++X) {
+                const QString Where = QStringLiteral("(%1, %2)").arg(X).arg(Y);
+                const int LeafRight = Y <= 12 ? 5 : 17 - Y; // 3 wide, then 2 and 1 on rows 13 and 14
+                QRgb Expected = Olive;
+                if (X < 2 || X > 12)
+                    Expected = Olive;
+                else if (X == 2 || X == 12 || Y == 0 || Y == 15)
+                    Expected = Black;
+                else if ((X == 4 && Y <= 2) || (X == 5 && Y == 1))
+                    Expected = Aqua;
+                else if (X <= LeafRight && Y <= 14)
+                    Expected = Maroon;
+                else if ((X == 6 && Y <= 11) || (X == 7 && Y == 5))
+                    Expected = Black; // the leaf's edge and its knob
+                else
+                    Expected = Yellow;
+                QVERIFY2(At(Exit, X, Y) == Expected, qPrintable(Where));
+            }
+    }
+
+    void theRoundGlyphsAreCircles()
+    {
+        auto Distance = [](int X, int Y) { return std::hypot(X - 7, Y - 7); };
+        // The pad's outline and the new-game arrow's ring are circles about (7, 7), 15 pixels across.
+        const QImage Pad = PadGlyph(), NewGame = NewGameGlyph(), Rules = RulesGlyph();
+        for (int Y = 0; Y < 16; ++Y)
+            for (int X = 0; X < 16; ++X) {
+                const QString Where = QStringLiteral("(%1, %2)").arg(X).arg(Y);
+                const double D = Distance(X, Y);
+                if (D > 7.5) {
+                    QVERIFY2(At(Pad, X, Y) == Olive, qPrintable(Where));
+                    QVERIFY2(At(Rules, X, Y) == Olive, qPrintable(Where));
+                }
+                if (D > 6.5 && D <= 7.5)
+                    QVERIFY2(At(Pad, X, Y) == Black, qPrintable(Where));
+                // The arrow's ring is 2 pixels wide and open on the right on rows 6 and 7.
+                const bool Gap = X > 7 && (Y == 6 || Y == 7);
+                if (D > 5.5 && D <= 7.5)
+                    QVERIFY2(At(NewGame, X, Y) == (Gap ? Olive : Red), qPrintable(Where));
+                // Its head: the right triangle (10, 5), (14, 5), (14, 1).
+                if (Y <= 5 && Y >= 1 && X <= 14 && X + Y >= 15)
+                    QVERIFY2(At(NewGame, X, Y) == Red, qPrintable(Where));
+                // The question mark's disc is dithered white where x + y is odd and yellow where even.
+                const QRgb R = At(Rules, X, Y);
+                if (R == White || R == Yellow)
+                    QVERIFY2((R == White) == ((X + Y) % 2 == 1), qPrintable(Where));
+            }
+        QCOMPARE(At(Pad, 7, 7), Red);
+        for (int X = 6; X <= 8; ++X)
+            QCOMPARE(At(NewGame, X, 4), Black); // the exclamation mark's bar
+        for (int X = 0; X < 16; ++X)
+            QVERIFY(At(Rules, X, 11) != Red); // between the question mark's hook and its dot
+    }
+
+    void theAuthorsGlyphHasItsPenCuffAndSheet()
+    {
+        const QImage Authors = AuthorsGlyph();
+        QCOMPARE(At(Authors, 3, 1), Red);
+        for (int Y = 0; Y < 16; ++Y)
+            QCOMPARE(At(Authors, 0, Y), Y >= 7 && Y <= 12 ? Aqua : Olive);
+        QCOMPARE(At(Authors, 6, 0), Black);
+        QCOMPARE(At(Authors, 15, 15), Black);
+        QCOMPARE(At(Authors, 15, 0), Olive); // the folded corner
+        QCOMPARE(At(Authors, 14, 14), White);
+    }
+
+    // The disabled frame outlines the figure in dark grey, each contour lit by white below or to the
+    // right, and fills nothing.
+    void disabledFramesAreEmbossedOutlines()
+    {
+        for (const Glyph &G : Glyphs) {
+            const QImage Picture = G.Picture();
+            const int S = G.Frame;
+            const QSet<QRgb> Light{White, Yellow, Aqua, LightGrey};
+            auto Normal = [&](int X, int Y) {
+                return X < 0 || Y < 0 || X >= S || Y >= S ? Olive : At(Picture, X, Y);
+            };
+            auto Disabled = [&](int X, int Y) { return At(Picture, S + X, Y); };
+            for (int Y = 0; Y < S; ++Y)
+                for (int X = 0; X < S; ++X) {
+                    const QRgb Here = Normal(X, Y);
+                    const QString Where = QStringLiteral("%1 at (%2, %3)").arg(G.Name).arg(X).arg(Y);
+                    bool Edge = false, Solid = true;
+                    for (int DY = -1; DY <= 1; ++DY)
+                        for (int DX = -1; DX <= 1; ++DX) {
+                            Edge |= (DX == 0 || DY == 0) && Normal(X + DX, Y + DY) == Olive;
+                            Solid &= Normal(X + DX, Y + DY) == Here;
+                        }
+                    if (Here != Olive && Edge)
+                        QVERIFY2(Disabled(X, Y) == DarkGrey, qPrintable(Where));
+                    // Lines inside the figure show too, such as the question mark on its disc.
+                    if (!Light.contains(Here) && Here != Olive && Light.contains(Normal(X + 1, Y)))
+                        QVERIFY2(Disabled(X, Y) == DarkGrey, qPrintable(Where));
+                    if (Disabled(X, Y) == DarkGrey) {
+                        QVERIFY2(Here != Olive, qPrintable(Where));
+                        QVERIFY2(!Solid, qPrintable(Where));
+                        if (X + 1 < S && Y + 1 < S && Disabled(X + 1, Y + 1) != DarkGrey)
+                            QVERIFY2(Disabled(X + 1, Y + 1) == White, qPrintable(Where));
+                    }
+                    if (Disabled(X, Y) == White)
+                        QVERIFY2(X > 0 && Y > 0 && Disabled(X - 1, Y - 1) == DarkGrey, qPrintable(Where));
+                }
+        }
+    }
+
+    // The information windows show the tokens at 25 × 25 and 41 × 41.
+    void scaledCopiesKeepTheirFlatColours()
+    {
+        for (Draw Picture : {TokenAPicture, TokenBPicture, TokenCPicture, TokenDPicture, PortalPicture, CentrePicture}) {
+            const QImage Original = Picture();
+            const Colours Allowed = ColoursIn(Original, Original.rect());
+            for (int Side : {25, 41}) {
+                const QImage Scaled = ScaledBySampling(Original, QSize(Side, Side));
+                QCOMPARE(Scaled.size(), QSize(Side, Side));
+                const Colours Found = ColoursIn(Scaled, Scaled.rect());
+                QVERIFY(std::includes(Allowed.begin(), Allowed.end(), Found.begin(), Found.end()));
+            }
+        }
+        // Whole-pixel enlargement, as for the desktop icons: every pixel becomes a k × k square.
+        const QImage Icon = MAINICON();
+        const QImage Large = ScaledBySampling(Icon, QSize(128, 128));
+        for (int Y = 0; Y < 128; ++Y)
+            for (int X = 0; X < 128; ++X)
+                QCOMPARE(At(Large, X, Y), At(Icon, X / 4, Y / 4));
+    }
+
+    void picturesAreTheSameOnEveryCall()
+    {
+        for (Draw Picture : {TokenAPicture, PortalPicture, CentrePicture, UpGlyph, AuthorsGlyph, OkGlyph, MAINICON})
+            QCOMPARE(Picture(), Picture());
+    }
+};
+
+QTEST_APPLESS_MAIN(PicturesTest)
+#include "test_pictures.moc"

@@ -1,0 +1,102 @@
+// puz-art and puz-icons run as programs: the files they write, and how they refuse a place they cannot write.
+#include "Display.h"
+#include "Pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int ExitCode;
+    QByteArray Errors;
+};
+
+Run Start(const QString &Program, const QStringList &Arguments)
+{
+    QProcess Process;
+    Process.start(Program, Arguments);
+    if (!Process.waitForFinished(30000) || Process.exitStatus() != QProcess::NormalExit)
+        return {-1, "did not finish"};
+    return {Process.exitCode(), Process.readAllStandardError()};
+}
+
+// The written file holds exactly the picture, in indexed colour with the picture's own palette.
+bool SameIndexedPicture(const QImage &Written, const QImage &Drawn)
+{
+    return Written.format() == QImage::Format_Indexed8 && Written.colorTable() == Drawn.colorTable()
+        && Written.convertToFormat(QImage::Format_RGB32) == Drawn.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class PuzArtToolTest : public QObject {
+    Q_OBJECT
+private slots:
+    void writesEveryPictureIntoANewDirectory()
+    {
+        QTemporaryDir Temp;
+        const QString Out = Temp.filePath(QStringLiteral("new/pictures"));
+        const Run R = Start(QStringLiteral(PUZ_ART), {Out});
+        QCOMPARE(R.ExitCode, 0);
+        struct Case {
+            const char *File;
+            QImage (*Draw)();
+            QSize Size;
+        };
+        const Case Cases[] = {
+            {"TokenAPicture.png", TokenAPicture, {64, 64}}, {"TokenBPicture.png", TokenBPicture, {64, 64}},
+            {"TokenCPicture.png", TokenCPicture, {64, 64}}, {"TokenDPicture.png", TokenDPicture, {64, 64}},
+            {"PortalPicture.png", PortalPicture, {64, 64}}, {"CentrePicture.png", CentrePicture, {64, 64}},
+            {"LeftGlyph.png", LeftGlyph, {32, 16}},         {"RightGlyph.png", RightGlyph, {32, 16}},
+            {"UpGlyph.png", UpGlyph, {32, 16}},             {"DownGlyph.png", DownGlyph, {32, 16}},
+            {"PadGlyph.png", PadGlyph, {32, 16}},           {"ExitGlyph.png", ExitGlyph, {32, 16}},
+            {"NewGameGlyph.png", NewGameGlyph, {32, 16}},   {"RulesGlyph.png", RulesGlyph, {32, 16}},
+            {"AuthorsGlyph.png", AuthorsGlyph, {32, 16}},   {"OkGlyph.png", OkGlyph, {36, 18}},
+            {"MAINICON.png", MAINICON, {32, 32}},
+        };
+        QCOMPARE(QDir(Out).entryList(QDir::Files).size(), qsizetype(std::size(Cases)));
+        for (const Case &C : Cases) {
+            const QImage Written(QDir(Out).filePath(QString::fromLatin1(C.File)));
+            QCOMPARE(Written.size(), C.Size);
+            QVERIFY2(SameIndexedPicture(Written, C.Draw()), C.File);
+        }
+    }
+
+    void refusesAPlaceItCannotWrite()
+    {
+        QTemporaryDir Temp;
+        const QString File = Temp.filePath(QStringLiteral("plain-file"));
+        QFile F(File);
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        F.close();
+        // Being root does not help with these: a file stands where a directory is needed.
+        for (const QString &Out : {File, File + QStringLiteral("/below")}) {
+            const Run R = Start(QStringLiteral(PUZ_ART), {Out});
+            QCOMPARE(R.ExitCode, 2);
+            QVERIFY2(R.Errors.contains(QFile::encodeName(Out)), R.Errors.constData());
+        }
+        QCOMPARE(Start(QStringLiteral(PUZ_ART), {}).ExitCode, 2);
+    }
+
+    void writesTheDesktopIconsEnlargedByWholePixels()
+    {
+        QTemporaryDir Temp;
+        QCOMPARE(Start(QStringLiteral(PUZ_ICONS), {Temp.path(), QStringLiteral("32"), QStringLiteral("96")}).ExitCode, 0);
+        const QImage Icon = MAINICON();
+        QVERIFY(SameIndexedPicture(QImage(Temp.filePath(QStringLiteral("32x32/pyatipol.png"))), Icon));
+        QVERIFY(SameIndexedPicture(QImage(Temp.filePath(QStringLiteral("96x96/pyatipol.png"))),
+                                   ScaledBySampling(Icon, QSize(96, 96))));
+        // A size that is not a whole multiple would need smoothing or uneven pixels.
+        const Run R = Start(QStringLiteral(PUZ_ICONS), {Temp.path(), QStringLiteral("48")});
+        QCOMPARE(R.ExitCode, 2);
+        QVERIFY(!R.Errors.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(PuzArtToolTest)
+#include "test_puz_art.moc"
