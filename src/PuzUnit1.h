@@ -9,7 +9,7 @@
 
 #include <array>
 
-class TGameForm : public TForm, private TBoardView {
+class TGameForm : public TForm, public TBoardView {
     Q_OBJECT
 public:
     TGameForm();

@@ -339,7 +339,7 @@ private slots:
             WhenModalOpens([&](QWidget *Modal) {
                 Opened = Modal;
                 Game.Now += 65.0 / 86400;
-                QTest::qWaitFor([&] { return Game->TimeEdit->text() != QStringLiteral("00:00:00"); }, 2000);
+                QVERIFY(QTest::qWaitFor([&] { return Game->TimeEdit->text() != QStringLiteral("00:00:00"); }, 2000));
                 ClockWhileOpen = Game->TimeEdit->text();
                 Click(Game->ABitBtn); // the game window takes no input meanwhile
                 Modal->close();
