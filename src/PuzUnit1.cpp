@@ -82,6 +82,8 @@ void TGameForm::CreateControls()
     // What the window draws on its own surface, back to front.
     Bevel2 = new TBevel(this, {329, 105, 89, 89}, TBevelShape::Box, TBevelStyle::Lowered);
     Bevel1 = new TBevel(this, {0, 0, 322, 322}, TBevelShape::Box, TBevelStyle::Lowered);
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
     for (int Row = 1; Row <= 5; ++Row)
         for (int Col = 1; Col <= 5; ++Col) {
             const QColor Fill = (Col + Row) % 2 == 0 ? QColor(128, 128, 128) : QColor(255, 255, 255);

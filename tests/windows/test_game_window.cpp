@@ -119,8 +119,9 @@ private slots:
     {
         GameFixture Game;
         const QImage Grab = Game->grab().toImage();
-        const QColor Shadow = Game->palette().color(QPalette::Dark);
-        const QColor Highlight = Game->palette().color(QPalette::Light);
+        const QRgb Shadow = Game->palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
+        const QRgb Highlight = Game->palette().color(QPalette::Light).rgb() & 0xFFFFFF;
+        const QRgb Face = Game->palette().color(QPalette::Button).rgb() & 0xFFFFFF;
         // Fills: grey where Col + Row is even, white where odd.
         QCOMPARE(At(Grab, 32, 32), Grey);   // (1,1)
         QCOMPARE(At(Grab, 96, 32), White);  // (2,1)
@@ -139,17 +140,17 @@ private slots:
         for (const QPoint Corner : {QPoint(129, 129), QPoint(192, 129), QPoint(129, 192), QPoint(192, 192)})
             QCOMPARE(At(Grab, Corner.x(), Corner.y()), Silver);
         // The board's bevel: shadow on the left and top, highlight on the right and bottom.
-        QCOMPARE(Grab.pixelColor(0, 100), Shadow);
-        QCOMPARE(Grab.pixelColor(100, 0), Shadow);
-        QCOMPARE(Grab.pixelColor(321, 100), Highlight);
-        QCOMPARE(Grab.pixelColor(100, 321), Highlight);
-        QCOMPARE(Grab.pixelColor(329, 150), Shadow);
-        QCOMPARE(Grab.pixelColor(417, 150), Highlight);
+        QCOMPARE(At(Grab, 0, 100), Shadow);
+        QCOMPARE(At(Grab, 100, 0), Shadow);
+        QCOMPARE(At(Grab, 321, 100), Highlight);
+        QCOMPARE(At(Grab, 100, 321), Highlight);
+        QCOMPARE(At(Grab, 329, 150), Shadow);
+        QCOMPARE(At(Grab, 417, 150), Highlight);
         // A token's corner pixels are see-through to the button face; the pixel beside is the picture.
-        QCOMPARE(Grab.pixelColor(1, 193), Game->ABitBtn->palette().color(QPalette::Button));
+        QCOMPARE(At(Grab, 1, 193), Face);
         QCOMPARE(At(Grab, 2, 193), Maroon);
-        QCOMPARE(Grab.pixelColor(64, 256), Game->ABitBtn->palette().color(QPalette::Button));
-        QCOMPARE(Grab.pixelColor(1, 65), Game->BBitBtn->palette().color(QPalette::Button));
+        QCOMPARE(At(Grab, 64, 256), Face);
+        QCOMPARE(At(Grab, 1, 65), Face);
     }
 
     void tabVisitsTheControlsInOrderAndWraps()
@@ -341,7 +342,8 @@ private slots:
                 Game.Now += 65.0 / 86400;
                 QVERIFY(QTest::qWaitFor([&] { return Game->TimeEdit->text() != QStringLiteral("00:00:00"); }, 2000));
                 ClockWhileOpen = Game->TimeEdit->text();
-                Click(Game->ABitBtn); // the game window takes no input meanwhile
+                // The game window takes no input meanwhile (a click through the window system).
+                QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->ABitBtn->geometry().center());
                 Modal->close();
             });
             Click(Command);
