@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QEventLoop;
+
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 enum class TBorderStyle { Single, Sizeable };
@@ -44,5 +46,5 @@ private:
     TModalResult Result = mrNone;
     TBitBtn *DefaultButton = nullptr;
     bool ShownBefore = false;
-    bool Modal = false;
+    QEventLoop *ModalLoop = nullptr; // while ShowModal runs
 };

@@ -1,0 +1,116 @@
+// A top-level window: fixed or sizeable border, chosen caption buttons, centred when first shown,
+// and modal showing with a modal result.
+#include "TForm.h"
+
+#include "ScreenLog.h"
+#include "TBitBtn.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+Qt::WindowFlags FlagsFor(TBorderIcons Icons)
+{
+    // The original window system shows no caption buttons at all without a system menu; window
+    // managers honour this hint for dialogs, and a close request still arrives (see closeEvent).
+    if (!Icons.SystemMenu)
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Naming the buttons leaves out those not named: no Maximise.
+    Qt::WindowFlags Flags = Qt::Window | Qt::WindowCloseButtonHint;
+    if (Icons.Minimize)
+        Flags |= Qt::WindowMinimizeButtonHint;
+    return Flags;
+}
+
+} // namespace
+
+TForm::TForm(const QString &Caption, QSize ClientSize, TBorderStyle Style, TBorderIcons Icons)
+    : QWidget(nullptr, FlagsFor(Icons))
+{
+    setWindowTitle(Caption);
+    // The window is drawn in the button-face colour; labels and texts inherit the role.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    if (Style == TBorderStyle::Single)
+        setFixedSize(ClientSize);
+    else
+        resize(ClientSize);
+}
+
+TModalResult TForm::ShowModal()
+{
+    const QPointer<QWidget> FocusBefore = QApplication::focusWidget();
+    Result = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    QEventLoop Loop;
+    ModalLoop = &Loop;
+    if (Result == mrNone)
+        Loop.exec(QEventLoop::DialogExec);
+    ModalLoop = nullptr;
+    hide();
+    // Qt gives the focus back only when a window manager reactivates the other window, a moment
+    // later, and not at all without one; the player expects it back at once.
+    if (FocusBefore) {
+        FocusBefore->activateWindow();
+        FocusBefore->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return Result;
+}
+
+void TForm::SetModalResult(TModalResult Value)
+{
+    Result = Value;
+    if (Value != mrNone && ModalLoop)
+        ModalLoop->exit();
+}
+
+void TForm::Repaint()
+{
+    repaint();
+    ReportScreenEvent({.What = TScreenEvent::Repaint, .Control = this});
+}
+
+void TForm::showEvent(QShowEvent *Event)
+{
+    QWidget::showEvent(Event);
+    if (ShownBefore)
+        return; // from now on the window stays where the player left it
+    ShownBefore = true;
+    // Centred by its outer size. A window frame that the platform does not know before the window
+    // is mapped counts as nothing.
+    const QRect Screen = screen()->geometry();
+    const QSize Outer = size().grownBy(windowHandle()->frameMargins());
+    move(Screen.x() + std::max(0, (Screen.width() - Outer.width()) / 2),
+         Screen.y() + std::max(0, (Screen.height() - Outer.height()) / 2));
+}
+
+void TForm::closeEvent(QCloseEvent *Event)
+{
+    if (!ModalLoop) {
+        QWidget::closeEvent(Event);
+        return;
+    }
+    // A close request ends a modal showing as Cancel; ShowModal hides the window.
+    Event->ignore();
+    SetModalResult(mrCancel);
+}
+
+void TForm::keyPressEvent(QKeyEvent *Event)
+{
+    // A focused button takes Enter itself, so Enter reaches the window only from other controls.
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && DefaultButton) {
+        DefaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
