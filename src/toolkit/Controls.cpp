@@ -30,6 +30,10 @@ TEdit::TEdit(QWidget *Parent, QRect Bounds, const QString &Text) : QLineEdit(Tex
     setFrame(false);
     setTextMargins(EditBorder, EditBorder, EditBorder, EditBorder);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As in the original edit box, a text shows from its start, cut at the right when too long;
+    // Qt would put the caret at the end and scroll the start out of sight.
+    setCursorPosition(0);
+    connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
 }
 
 void TEdit::paintEvent(QPaintEvent *Event)

@@ -132,24 +132,13 @@ bool TBitBtn::event(QEvent *Event)
 
 void TBitBtn::keyPressEvent(QKeyEvent *Event)
 {
-    switch (Event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
         click();
         return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        return;
-    default:
-        break;
     }
     // While a button has the focus, an accelerator letter typed alone presses its button, as in a
-    // dialog box; Space is left to the base class, which clicks on release.
+    // dialog box. Space (a click on release) and the arrow keys (Left and Up to the previous
+    // control of the tab chain, Right and Down to the next) are the base class's.
     if (!(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         && Event->text().size() == 1 && Event->text()[0].isLetterOrNumber()) {
         const QChar Letter = Event->text()[0].toUpper();

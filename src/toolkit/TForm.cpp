@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -80,16 +81,41 @@ void TForm::Repaint()
     ReportScreenEvent({.What = TScreenEvent::Repaint, .Control = this});
 }
 
-void TForm::showEvent(QShowEvent *Event)
+void TForm::setVisible(bool Visible)
 {
-    QWidget::showEvent(Event);
-    if (ShownBefore)
-        return; // from now on the window stays where the player left it
-    ShownBefore = true;
-    // Centred by its outer size. A window frame that the platform does not know before the window
-    // is mapped counts as nothing.
+    if (Visible && !ShownBefore) {
+        ShownBefore = true;
+        // Placed before it first appears, the window is placed by its outer frame (on X11 the
+        // window manager is told so). The frame is known there only once the window manager has
+        // put it around the window; until then the active window's frame is the best guess, and
+        // moveEvent corrects it. Later showings keep the place where the player left the window.
+        QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        FrameKnown = !Frame.isNull();
+        if (!FrameKnown && QApplication::activeWindow())
+            Frame = QApplication::activeWindow()->windowHandle()->frameMargins();
+        Centre(Frame);
+    }
+    QWidget::setVisible(Visible);
+}
+
+void TForm::moveEvent(QMoveEvent *Event)
+{
+    QWidget::moveEvent(Event);
+    if (!ShownBefore || FrameKnown)
+        return;
+    const QMargins Frame = windowHandle()->frameMargins();
+    if (Frame.isNull())
+        return;
+    FrameKnown = true;
+    if (Frame != CentredWith)
+        Centre(Frame);
+}
+
+void TForm::Centre(QMargins Frame)
+{
+    CentredWith = Frame;
     const QRect Screen = screen()->geometry();
-    const QSize Outer = size().grownBy(windowHandle()->frameMargins());
+    const QSize Outer = size().grownBy(Frame);
     move(Screen.x() + std::max(0, (Screen.width() - Outer.width()) / 2),
          Screen.y() + std::max(0, (Screen.height() - Outer.height()) / 2));
 }

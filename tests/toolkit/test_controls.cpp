@@ -157,6 +157,16 @@ private slots:
                 }
         QVERIFY2(FirstInkRow >= 2 && FirstInkRow < 8, qPrintable(QString::number(FirstInkRow)));
         QVERIFY2(LastInkRow < 16, qPrintable(QString::number(LastInkRow)));
+
+        // A new text too long to fit shows its start, as a clock display must; the end is cut.
+        Edit.setText(u"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM."_s);
+        const QStringList Shown = GridOf(Edit.grab().toImage(), Legend);
+        int FirstInkColumn = Right;
+        for (int y = 2; y < Bottom - 1; ++y)
+            for (int x = 2; x < Right - 1; ++x)
+                if (Shown[y][x] != u'.')
+                    FirstInkColumn = std::min(FirstInkColumn, x);
+        QVERIFY2(FirstInkColumn <= 6, qPrintable(QString::number(FirstInkColumn)));
     }
 
     void aLabelIsOpaqueInTheWindowColour()
