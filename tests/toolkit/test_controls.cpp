@@ -159,7 +159,8 @@ private slots:
         QVERIFY2(LastInkRow < 16, qPrintable(QString::number(LastInkRow)));
 
         // A new text too long to fit shows its start, as a clock display must; the end is cut.
-        Edit.setText(u"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM."_s);
+        // Here the start is a letter and the rest blanks, so only a cut end leaves the box empty.
+        Edit.setText(u"M"_s + QString(80, u' '));
         const QStringList Shown = GridOf(Edit.grab().toImage(), Legend);
         int FirstInkColumn = Right;
         for (int y = 2; y < Bottom - 1; ++y)

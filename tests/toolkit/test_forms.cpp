@@ -178,6 +178,7 @@ private slots:
     void aWindowIsCentredWhenFirstShownAndThenStaysWhereItWasLeft()
     {
         Windows W;
+        W.Dialog.move(209, 134); // a design position, which the first showing does not use
         QRect First;
         W.ShowDialog([&] {
             First = W.Dialog.frameGeometry();
