@@ -29,6 +29,8 @@ class TStaticText : public QLabel {
     Q_OBJECT
 public:
     TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption);
+protected:
+    void changeEvent(QEvent *Event) override;
 };
 
 // A filled rectangle with a one-pixel outline along its own edges.

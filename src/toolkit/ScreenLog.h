@@ -10,7 +10,7 @@ class QWidget;
 struct TScreenEvent {
     enum Kind { Bounds, Repaint, Sleep, Beep } What;
     const QWidget *Control = nullptr; // the control moved, resized or repainted
-    QRect NewBounds;                  // for Bounds
+    QRect NewBounds = {};             // for Bounds
     int Milliseconds = 0;             // for Sleep
 };
 

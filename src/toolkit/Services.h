@@ -24,6 +24,8 @@ void MessageBeep();
 // The program's file name without its folder, cut at its first full stop, every letter after the
 // first in lower case.
 QString ApplicationTitle();
+// The same rule for any program path.
+QString ApplicationTitleFor(const QString &ProgramPath);
 
 // The confirmation box: "Confirm", a question icon, "&Yes" (default) and "&No" (cancel).
 // Returns mrYes, mrNo, or mrCancel when closed by its title bar.

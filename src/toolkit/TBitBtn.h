@@ -31,11 +31,14 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     void SetBounds(QRect Bounds);
+    // The glyph and the caption side by side, without the button's edges.
+    QSize ContentSize() const;
 
     QImage Face; // the first frame, key colour made transparent
     TModalResult ClickResult = mrNone;

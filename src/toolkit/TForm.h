@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QEventLoop;
+
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 enum class TBorderStyle { Single, Sizeable };
@@ -35,14 +37,21 @@ public:
     // The button that Enter presses when the focus is not on another button.
     void SetDefaultButton(TBitBtn *Button) { DefaultButton = Button; }
 
+    void setVisible(bool Visible) override;
+
 protected:
-    void showEvent(QShowEvent *Event) override;
+    void moveEvent(QMoveEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
 
 private:
+    // Puts the window's outer frame, taken to be Frame, in the middle of the screen.
+    void Centre(QMargins Frame);
+
     TModalResult Result = mrNone;
     TBitBtn *DefaultButton = nullptr;
     bool ShownBefore = false;
-    bool Modal = false;
+    bool FrameKnown = false; // false until the window system has told the first centring's frame
+    QMargins CentredWith;
+    QEventLoop *ModalLoop = nullptr; // while ShowModal runs
 };

@@ -1,0 +1,162 @@
+// The platform services the game uses: time of day, elapsed-time text, pause, beep, message boxes
+// and the application title.
+#include "Services.h"
+
+#include "ScreenLog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTime>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace {
+
+constexpr qint64 MsPerDay = 24 * 60 * 60 * 1000;
+
+std::function<double()> TestClock;
+
+// A locale's time format without its time-zone and AM/PM fields, so that it writes an elapsed
+// time: with no AM/PM field Qt counts the hours 0 to 23. Quoted text is kept as it is, and so is
+// every other literal except the brackets that held a removed field ("H:mm:ss (t)").
+QString ElapsedTimeFormat(const QString &Format)
+{
+    QString Result;
+    const auto Next = [&](qsizetype i) { return i + 1 < Format.size() ? Format[i + 1] : QChar(); };
+    for (qsizetype i = 0; i < Format.size(); ++i) {
+        const QChar Letter = Format[i];
+        if (Letter == u'\'') {
+            // Up to the closing quote; a doubled quote inside stands for a quote.
+            Result += Letter;
+            while (++i < Format.size()) {
+                Result += Format[i];
+                if (Format[i] == u'\'') {
+                    if (Next(i) != u'\'')
+                        break;
+                    Result += Format[++i];
+                }
+            }
+            continue;
+        }
+        if (Letter == u't') {
+            while (Next(i) == u't')
+                ++i;
+        } else if (Letter == u'A' || Letter == u'a') {
+            if (Next(i) == u'P' || Next(i) == u'p')
+                ++i;
+        } else {
+            Result += Letter;
+            continue;
+        }
+        // A quoted '(' would end with a quote, so this one is a literal bracket.
+        if (Result.endsWith(u'(') && Next(i) == u')') {
+            Result.chop(1);
+            ++i;
+        }
+    }
+    return Result.trimmed();
+}
+
+// QMessageBox reports a close request as its escape button; the confirmation tells it apart.
+class TConfirmationDialog : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool CloseRequested = false;
+
+protected:
+    void closeEvent(QCloseEvent *Event) override
+    {
+        CloseRequested = true;
+        QMessageBox::closeEvent(Event);
+    }
+};
+
+void RunWithoutButtonIcons(QMessageBox &Box)
+{
+    // Some platform themes (GTK on X11) put icons on dialog buttons and others do not; the boxes
+    // look alike everywhere without them.
+    for (QAbstractButton *Button : Box.buttons())
+        Button->setIcon({});
+    Box.exec();
+}
+
+} // namespace
+
+double Time()
+{
+    if (TestClock)
+        return TestClock();
+    return QTime::currentTime().msecsSinceStartOfDay() / double(MsPerDay);
+}
+
+void SetClockForTesting(std::function<double()> Clock)
+{
+    TestClock = std::move(Clock);
+}
+
+QString TimeToText(double Elapsed)
+{
+    // To the nearest millisecond, then whole seconds. A game past midnight gives a negative
+    // difference of two times of day; a day more is the time that has really passed.
+    const qint64 Ms = (qRound64(Elapsed * MsPerDay) % MsPerDay + MsPerDay) % MsPerDay;
+    const QLocale Locale = QLocale::system();
+    return Locale.toString(QTime::fromMSecsSinceStartOfDay(int(Ms / 1000 * 1000)),
+                           ElapsedTimeFormat(Locale.timeFormat(QLocale::LongFormat)));
+}
+
+void Sleep(int Milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+    ReportScreenEvent({.What = TScreenEvent::Sleep, .Milliseconds = Milliseconds});
+}
+
+void MessageBeep()
+{
+    QApplication::beep();
+    ReportScreenEvent({.What = TScreenEvent::Beep});
+}
+
+QString ApplicationTitle()
+{
+    return ApplicationTitleFor(QCoreApplication::applicationFilePath());
+}
+
+QString ApplicationTitleFor(const QString &ProgramPath)
+{
+    QString Name = QFileInfo(ProgramPath).fileName();
+    if (const qsizetype Dot = Name.indexOf(u'.'); Dot >= 0)
+        Name.truncate(Dot);
+    const qsizetype First = !Name.isEmpty() && Name.front().isHighSurrogate() ? 2 : 1;
+    return Name.left(First) + Name.mid(First).toLower();
+}
+
+TModalResult ConfirmationBox(const QString &Message)
+{
+    TConfirmationDialog Box(QMessageBox::Question, QStringLiteral("Confirm"), Message,
+                            QMessageBox::Yes | QMessageBox::No);
+    QAbstractButton *Yes = Box.button(QMessageBox::Yes);
+    QAbstractButton *No = Box.button(QMessageBox::No);
+    Yes->setText(QStringLiteral("&Yes"));
+    No->setText(QStringLiteral("&No"));
+    Box.setDefaultButton(QMessageBox::Yes);
+    Box.setEscapeButton(No);
+    RunWithoutButtonIcons(Box);
+    if (Box.CloseRequested)
+        return mrCancel;
+    return Box.clickedButton() == Yes ? mrYes : mrNo;
+}
+
+void InformationBox(const QString &Message)
+{
+    QMessageBox Box(QMessageBox::NoIcon, ApplicationTitle(), Message, QMessageBox::Ok);
+    Box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    Box.setDefaultButton(QMessageBox::Ok);
+    Box.setEscapeButton(QMessageBox::Ok);
+    RunWithoutButtonIcons(Box);
+}

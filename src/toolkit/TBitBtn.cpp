@@ -1,0 +1,196 @@
+// A push button with a picture (glyph) and an optional caption, drawn as a classic 3-D button.
+#include "TBitBtn.h"
+
+#include "Display.h"
+#include "Edges.h"
+#include "ScreenLog.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShortcutEvent>
+
+#include <vector>
+
+namespace {
+
+// Between the glyph and the caption.
+constexpr int GlyphGap = 4;
+// From the button's edge to the dotted focus rectangle.
+constexpr int FocusInset = 4;
+
+// The accelerator letter of a caption, upper-cased: the one after the first single '&'.
+QChar AcceleratorOf(const QString &Caption)
+{
+    for (qsizetype i = 0; i + 1 < Caption.size(); ++i) {
+        if (Caption[i] != u'&')
+            continue;
+        if (Caption[i + 1] != u'&')
+            return Caption[i + 1].toUpper();
+        ++i; // "&&" stands for an ampersand
+    }
+    return {};
+}
+
+// Every other pixel along the edges of Bounds, as the classic focus rectangle.
+void DrawFocusRect(QPainter &Painter, QRect Bounds, QColor Colour)
+{
+    std::vector<QPoint> Dots;
+    for (int x = Bounds.left(); x <= Bounds.right(); ++x)
+        for (int y : {Bounds.top(), Bounds.bottom()})
+            if ((x + y) % 2 == 0)
+                Dots.emplace_back(x, y);
+    for (int y = Bounds.top() + 1; y < Bounds.bottom(); ++y)
+        for (int x : {Bounds.left(), Bounds.right()})
+            if ((x + y) % 2 == 0)
+                Dots.emplace_back(x, y);
+    Painter.setPen(Colour);
+    Painter.drawPoints(Dots.data(), int(Dots.size()));
+}
+
+} // namespace
+
+TBitBtn::TBitBtn(QWidget *Parent, QRect Bounds, const QImage &Glyph, int NumGlyphs, const QString &Caption)
+    : QAbstractButton(Parent), Face(TransparentFrame(Glyph, NumGlyphs))
+{
+    setGeometry(Bounds);
+    setText(Caption);
+    setFocusPolicy(Qt::StrongFocus);
+    // The face and edges cover every pixel, so nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Connected before any handler of the window, so the result is set when the handlers run.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (auto *Form = qobject_cast<TForm *>(window()); Form && ClickResult != mrNone)
+            Form->SetModalResult(ClickResult);
+    });
+}
+
+void TBitBtn::SetLeft(int Value)
+{
+    SetBounds(geometry().translated(Value - Left(), 0));
+}
+
+void TBitBtn::SetTop(int Value)
+{
+    SetBounds(geometry().translated(0, Value - Top()));
+}
+
+void TBitBtn::SetWidth(int Value)
+{
+    QRect Bounds = geometry();
+    Bounds.setWidth(Value);
+    SetBounds(Bounds);
+}
+
+void TBitBtn::SetHeight(int Value)
+{
+    QRect Bounds = geometry();
+    Bounds.setHeight(Value);
+    SetBounds(Bounds);
+}
+
+void TBitBtn::SetBounds(QRect Bounds)
+{
+    const QRect Old = geometry();
+    setGeometry(Bounds);
+    // move() alone shows nothing until the event loop runs, and running it would let clicks and
+    // timer ticks in mid-animation. Repainting the uncovered and the covered area draws both now.
+    parentWidget()->repaint(QRegion(Old) | Bounds);
+    ReportScreenEvent({.What = TScreenEvent::Bounds, .Control = this, .NewBounds = Bounds});
+}
+
+void TBitBtn::Repaint()
+{
+    repaint();
+    ReportScreenEvent({.What = TScreenEvent::Repaint, .Control = this});
+}
+
+QSize TBitBtn::ContentSize() const
+{
+    if (text().isEmpty())
+        return Face.size();
+    const QSize Caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+    return {Face.width() + GlyphGap + Caption.width(), std::max(Face.height(), Caption.height())};
+}
+
+QSize TBitBtn::sizeHint() const
+{
+    // Room for the two edge pixels and the focus rectangle on each side.
+    return ContentSize() + QSize(2 * FocusInset + 2, 2 * FocusInset + 2);
+}
+
+bool TBitBtn::event(QEvent *Event)
+{
+    // Qt's own mnemonic handling clicks 100 ms later, after showing the button down; the original
+    // toolkit clicked at once, so a typed accelerator acts as fast as a typed Enter.
+    if (Event->type() == QEvent::Shortcut && isEnabled()
+        && !static_cast<QShortcutEvent *>(Event)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QAbstractButton::event(Event);
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    // While a button has the focus, an accelerator letter typed alone presses its button, as in a
+    // dialog box. Space (a click on release) and the arrow keys (Left and Up to the previous
+    // control of the tab chain, Right and Down to the next) are the base class's.
+    if (!(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && Event->text().size() == 1 && Event->text()[0].isLetterOrNumber()) {
+        const QChar Letter = Event->text()[0].toUpper();
+        for (TBitBtn *Button : window()->findChildren<TBitBtn *>())
+            if (Button->isVisible() && Button->isEnabled() && AcceleratorOf(Button->text()) == Letter) {
+                Button->click();
+                return;
+            }
+    }
+    QAbstractButton::keyPressEvent(Event);
+}
+
+void TBitBtn::paintEvent(QPaintEvent *)
+{
+    QPainter Painter(this);
+    const QPalette &Colours = palette();
+    const bool Focused = hasFocus();
+
+    // The focused button has a dark frame around its 3-D edges; a pressed one is flat, one shadow
+    // line inside that frame, and its content moves one pixel right and down.
+    QRect Inside = rect();
+    if (Focused) {
+        DrawEdge(Painter, Inside, Colours.color(QPalette::WindowText), Colours.color(QPalette::WindowText));
+        Inside.adjust(1, 1, -1, -1);
+    }
+    if (isDown()) {
+        DrawEdge(Painter, Inside, Colours.color(QPalette::Dark), Colours.color(QPalette::Dark));
+        Inside.adjust(1, 1, -1, -1);
+    } else {
+        DrawEdge(Painter, Inside, Colours.color(QPalette::Light), Colours.color(QPalette::Shadow));
+        Inside.adjust(1, 1, -1, -1);
+        DrawEdge(Painter, Inside, Colours.color(QPalette::Midlight), Colours.color(QPalette::Dark));
+        Inside.adjust(1, 1, -1, -1);
+    }
+    Painter.fillRect(Inside, Colours.color(QPalette::Button));
+
+    // Glyph and caption are centred together on the whole button, so a glyph as large as the
+    // button covers its edges too, and a larger one shows its middle, cut at the button's edges.
+    const QSize Content = ContentSize();
+    const QPoint Shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const int ContentLeft = (width() - Content.width()) / 2 + Shift.x();
+    Painter.drawImage(ContentLeft, (height() - Face.height()) / 2 + Shift.y(), Face);
+    if (!text().isEmpty()) {
+        const QSize Caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+        const QRect CaptionBounds(QPoint(ContentLeft + Face.width() + GlyphGap,
+                                         (height() - Caption.height()) / 2 + Shift.y()),
+                                  Caption);
+        Painter.setPen(Colours.color(QPalette::WindowText));
+        Painter.drawText(CaptionBounds, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+
+    if (Focused)
+        DrawFocusRect(Painter, rect().adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset),
+                      Colours.color(QPalette::WindowText));
+}

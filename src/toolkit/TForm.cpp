@@ -1,0 +1,142 @@
+// A top-level window: fixed or sizeable border, chosen caption buttons, centred when first shown,
+// and modal showing with a modal result.
+#include "TForm.h"
+
+#include "ScreenLog.h"
+#include "TBitBtn.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMoveEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+Qt::WindowFlags FlagsFor(TBorderIcons Icons)
+{
+    // The original window system shows no caption buttons at all without a system menu; window
+    // managers honour this hint for dialogs, and a close request still arrives (see closeEvent).
+    if (!Icons.SystemMenu)
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Naming the buttons leaves out those not named: no Maximise.
+    Qt::WindowFlags Flags = Qt::Window | Qt::WindowCloseButtonHint;
+    if (Icons.Minimize)
+        Flags |= Qt::WindowMinimizeButtonHint;
+    return Flags;
+}
+
+} // namespace
+
+TForm::TForm(const QString &Caption, QSize ClientSize, TBorderStyle Style, TBorderIcons Icons)
+    : QWidget(nullptr, FlagsFor(Icons))
+{
+    setWindowTitle(Caption);
+    // The window is drawn in the button-face colour; labels and texts inherit the role.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    if (Style == TBorderStyle::Single)
+        setFixedSize(ClientSize);
+    else
+        resize(ClientSize);
+}
+
+TModalResult TForm::ShowModal()
+{
+    const QPointer<QWidget> FocusBefore = QApplication::focusWidget();
+    Result = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    QEventLoop Loop;
+    ModalLoop = &Loop;
+    if (Result == mrNone)
+        Loop.exec(QEventLoop::DialogExec);
+    ModalLoop = nullptr;
+    hide();
+    // Qt gives the focus back only when a window manager reactivates the other window, a moment
+    // later, and not at all without one; the player expects it back at once.
+    if (FocusBefore) {
+        FocusBefore->activateWindow();
+        FocusBefore->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return Result;
+}
+
+void TForm::SetModalResult(TModalResult Value)
+{
+    Result = Value;
+    if (Value != mrNone && ModalLoop)
+        ModalLoop->exit();
+}
+
+void TForm::Repaint()
+{
+    repaint();
+    ReportScreenEvent({.What = TScreenEvent::Repaint, .Control = this});
+}
+
+void TForm::setVisible(bool Visible)
+{
+    if (Visible && !ShownBefore) {
+        ShownBefore = true;
+        // Placed before it first appears, the window is placed by its outer frame (on X11 the
+        // window manager is told so). The frame is known there only once the window manager has
+        // put it around the window; until then the active window's frame is the best guess, and
+        // moveEvent corrects it. Later showings keep the place where the player left the window.
+        QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        FrameKnown = !Frame.isNull();
+        if (!FrameKnown && QApplication::activeWindow())
+            Frame = QApplication::activeWindow()->windowHandle()->frameMargins();
+        Centre(Frame);
+    }
+    QWidget::setVisible(Visible);
+}
+
+void TForm::moveEvent(QMoveEvent *Event)
+{
+    QWidget::moveEvent(Event);
+    if (!ShownBefore || FrameKnown)
+        return;
+    const QMargins Frame = windowHandle()->frameMargins();
+    if (Frame.isNull())
+        return;
+    FrameKnown = true;
+    if (Frame != CentredWith)
+        Centre(Frame);
+}
+
+void TForm::Centre(QMargins Frame)
+{
+    CentredWith = Frame;
+    const QRect Screen = screen()->geometry();
+    const QSize Outer = size().grownBy(Frame);
+    move(Screen.x() + std::max(0, (Screen.width() - Outer.width()) / 2),
+         Screen.y() + std::max(0, (Screen.height() - Outer.height()) / 2));
+}
+
+void TForm::closeEvent(QCloseEvent *Event)
+{
+    if (!ModalLoop) {
+        QWidget::closeEvent(Event);
+        return;
+    }
+    // A close request ends a modal showing as Cancel; ShowModal hides the window.
+    Event->ignore();
+    SetModalResult(mrCancel);
+}
+
+void TForm::keyPressEvent(QKeyEvent *Event)
+{
+    // A focused button takes Enter itself, so Enter reaches the window only from other controls.
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && DefaultButton) {
+        DefaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}

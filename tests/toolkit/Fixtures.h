@@ -1,0 +1,64 @@
+// Pictures and expected screens for the toolkit tests, written as character grids with a legend,
+// and a palette whose every colour role is told apart by its own letter.
+#pragma once
+
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QPalette>
+#include <QStringList>
+
+using TLegend = QHash<QChar, QRgb>;
+
+// The roles the controls draw with, in colours no role shares.
+inline const TLegend PaletteLegend{
+    {u'F', qRgb(192, 192, 192)}, // Button: the face
+    {u'L', qRgb(255, 255, 255)}, // Light: highlight
+    {u'M', qRgb(224, 224, 224)}, // Midlight
+    {u'D', qRgb(128, 128, 128)}, // Dark: shadow
+    {u'S', qRgb(0, 0, 0)},       // Shadow: dark shadow
+    {u'T', qRgb(0, 0, 128)},     // WindowText
+    {u'W', qRgb(160, 200, 160)}, // Window: never the background of our windows
+};
+
+inline void UseTestPalette()
+{
+    QPalette Palette = QApplication::palette();
+    const std::pair<QPalette::ColorRole, QChar> Roles[] = {
+        {QPalette::Button, u'F'}, {QPalette::Light, u'L'}, {QPalette::Midlight, u'M'}, {QPalette::Dark, u'D'},
+        {QPalette::Shadow, u'S'}, {QPalette::WindowText, u'T'}, {QPalette::Window, u'W'},
+    };
+    for (const auto &[Role, Letter] : Roles)
+        Palette.setColor(Role, QColor(PaletteLegend.value(Letter)));
+    QApplication::setPalette(Palette);
+}
+
+inline QImage GridImage(const QStringList &Rows, const TLegend &Legend)
+{
+    QImage Image(int(Rows.front().size()), int(Rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            Image.setPixel(x, y, Legend.value(Rows[y][x]));
+    return Image;
+}
+
+// The picture written back as a grid, '?' for a colour the legend lacks, so that a failed
+// comparison shows where the pictures differ.
+inline QStringList GridOf(const QImage &Picture, const TLegend &Legend)
+{
+    const QImage Image = Picture.convertToFormat(QImage::Format_RGB32);
+    QStringList Rows;
+    for (int y = 0; y < Image.height(); ++y) {
+        QString Row;
+        for (int x = 0; x < Image.width(); ++x)
+            Row += Legend.key(Image.pixel(x, y) | 0xff000000, u'?');
+        Rows << Row;
+    }
+    return Rows;
+}
+
+inline TLegend operator+(TLegend Left, const TLegend &Right)
+{
+    Left.insert(Right);
+    return Left;
+}

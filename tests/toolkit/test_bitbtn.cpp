@@ -1,0 +1,428 @@
+// The bitmap button: its looks, its keys, and moves that reach the screen with no event dispatched.
+#include "Controls.h"
+#include "Fixtures.h"
+#include "ScreenLog.h"
+#include "Services.h"
+#include "TBitBtn.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two frames of 6 × 4: the second (all blue) must never show; olive marks the transparent pixels.
+const TLegend GlyphLegend{{u'r', qRgb(255, 0, 0)}, {u'k', qRgb(128, 128, 0)}, {u'b', qRgb(0, 0, 255)}};
+const QImage TwoFrameGlyph = GridImage({"rrrrrrbbbbbb", //
+                                        "rkkkkrbbbbbb", //
+                                        "rkrrkrbbbbbb", //
+                                        "krrrrrbbbbbb"},
+                                       GlyphLegend);
+
+// A glyph as large as a token button, every pixel different from its neighbours; 'k' (bottom left
+// and once inside) is transparent.
+const TLegend TokenLegend{
+    {u'a', qRgb(200, 0, 0)},   {u'b', qRgb(0, 200, 0)},   {u'c', qRgb(0, 0, 200)},   {u'd', qRgb(200, 200, 0)},
+    {u'e', qRgb(0, 200, 200)}, {u'f', qRgb(200, 0, 200)}, {u'g', qRgb(100, 50, 0)},  {u'h', qRgb(0, 100, 50)},
+    {u'k', qRgb(128, 128, 0)},
+};
+const QStringList TokenRows{"abcdefgh", "bcdefgha", "cdefghab", "defkhabc",
+                            "efghabcd", "fghabcde", "ghabcdef", "kabcdefg"};
+
+// A glyph that covers its whole 20 × 20 button in red but for the transparent bottom-left pixel.
+QImage SolidGlyph(QRgb Colour)
+{
+    QImage Glyph(20, 20, QImage::Format_RGB32);
+    Glyph.fill(Colour);
+    Glyph.setPixel(0, 19, qRgb(128, 128, 0));
+    return Glyph;
+}
+
+QImage Grab(QWidget &Control)
+{
+    return Control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the window shows on screen now, read from its backing store without running the event loop.
+QImage Screen(QWidget &Window)
+{
+    return Window.screen()->grabWindow(Window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void ShowActive(QWidget &Window)
+{
+    Window.show();
+    Window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window));
+}
+
+// Counts events by receiver and type, to show which ones were dispatched meanwhile.
+class EventCounter : public QObject {
+public:
+    QList<std::pair<QObject *, QEvent::Type>> Seen;
+    int Count(QEvent::Type Type, QObject *Receiver = nullptr) const
+    {
+        return int(std::count_if(Seen.begin(), Seen.end(), [&](const auto &Event) {
+            return Event.second == Type && (!Receiver || Event.first == Receiver);
+        }));
+    }
+
+protected:
+    bool eventFilter(QObject *Receiver, QEvent *Event) override
+    {
+        Seen.append({Receiver, Event->type()});
+        return false;
+    }
+};
+
+} // namespace
+
+class BitBtnTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseTestPalette(); }
+
+    void showsTheFirstFrameWithTheKeyColourTransparentOnARaisedFace()
+    {
+        TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Button(&Window, {10, 10, 12, 8}, TwoFrameGlyph, 2);
+        QCOMPARE(GridOf(Grab(Button), PaletteLegend + GlyphLegend), QStringList({
+            "LLLLLLLLLLLS",
+            "LMMMMMMMMMDS",
+            "LMFrrrrrrFDS",
+            "LMFrFFFFrFDS",
+            "LMFrFrrFrFDS",
+            "LMFFrrrrrFDS",
+            "LDDDDDDDDDDS",
+            "SSSSSSSSSSSS",
+        }));
+    }
+
+    void pressedIsFlatWithItsContentMovedByAPixel()
+    {
+        TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Button(&Window, {10, 10, 12, 8}, TwoFrameGlyph, 2);
+        Button.setDown(true);
+        QCOMPARE(GridOf(Grab(Button), PaletteLegend + GlyphLegend), QStringList({
+            "DDDDDDDDDDDD",
+            "DFFFFFFFFFFD",
+            "DFFFFFFFFFFD",
+            "DFFFrrrrrrFD",
+            "DFFFrFFFFrFD",
+            "DFFFrFrrFrFD",
+            "DFFFFrrrrrFD",
+            "DDDDDDDDDDDD",
+        }));
+    }
+
+    void focusedHasADarkFrameAndADottedRectangle()
+    {
+        TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Button(&Window, {10, 10, 20, 14}, TwoFrameGlyph, 2);
+        ShowActive(Window);
+        Button.setFocus();
+        QVERIFY(Button.hasFocus());
+        QCOMPARE(GridOf(Grab(Button), PaletteLegend + GlyphLegend), QStringList({
+            "TTTTTTTTTTTTTTTTTTTT",
+            "TLLLLLLLLLLLLLLLLLST",
+            "TLMMMMMMMMMMMMMMMDST",
+            "TLMFFFFFFFFFFFFFFDST",
+            "TLMFTFTFTFTFTFTFFDST",
+            "TLMFFFFrrrrrrFFTFDST",
+            "TLMFTFFrFFFFrFFFFDST",
+            "TLMFFFFrFrrFrFFTFDST",
+            "TLMFTFFFrrrrrFFFFDST",
+            "TLMFFTFTFTFTFTFTFDST",
+            "TLMFFFFFFFFFFFFFFDST",
+            "TLDDDDDDDDDDDDDDDDST",
+            "TSSSSSSSSSSSSSSSSSST",
+            "TTTTTTTTTTTTTTTTTTTT",
+        }));
+    }
+
+    void aGlyphAsLargeAsTheButtonCoversItAndASmallerButtonShowsItsMiddle()
+    {
+        TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Button(&Window, {10, 10, 8, 8}, GridImage(TokenRows, TokenLegend));
+        // Only the transparent pixels show the button: the face at (3, 3), the bottom edge at (0, 7).
+        QCOMPARE(GridOf(Grab(Button), PaletteLegend + TokenLegend), QStringList({
+            "abcdefgh",
+            "bcdefgha",
+            "cdefghab",
+            "defFhabc",
+            "efghabcd",
+            "fghabcde",
+            "ghabcdef",
+            "Sabcdefg",
+        }));
+        // Shrunk about its centre, as a token leaving the board: the middle 4 × 4 of the glyph,
+        // the inner edge showing through at its transparent pixel.
+        Button.SetLeft(12);
+        Button.SetTop(12);
+        Button.SetWidth(4);
+        Button.SetHeight(4);
+        QCOMPARE(GridOf(Grab(Button), PaletteLegend + TokenLegend), QStringList({
+            "efgh",
+            "fMha",
+            "ghab",
+            "habc",
+        }));
+    }
+
+    void glyphAndCaptionAreCentredTogether()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Button(&Window, {10, 10, 89, 25}, TwoFrameGlyph, 2, u"&Выход"_s);
+        const QImage Image = Grab(Button);
+        const QRgb Face = PaletteLegend.value(u'F');
+        const QRgb Red = GlyphLegend.value(u'r');
+        // Everything drawn on the face, inside the two edge pixels.
+        int InkLeft = Image.width(), InkRight = -1, GlyphRight = -1, TextLeft = Image.width();
+        bool TextInWindowTextColour = false;
+        for (int y = 2; y < Image.height() - 2; ++y)
+            for (int x = 2; x < Image.width() - 2; ++x) {
+                const QRgb Pixel = Image.pixel(x, y);
+                if (Pixel == Face)
+                    continue;
+                InkLeft = std::min(InkLeft, x);
+                InkRight = std::max(InkRight, x);
+                if (Pixel == Red) {
+                    GlyphRight = std::max(GlyphRight, x);
+                } else {
+                    TextLeft = std::min(TextLeft, x);
+                    TextInWindowTextColour |= Pixel == PaletteLegend.value(u'T');
+                }
+            }
+        QVERIFY(TextInWindowTextColour);
+        QVERIFY2(TextLeft - GlyphRight > 2, "a gap between the glyph and the caption");
+        // The text's own side bearings make the ink a pixel or two narrower than its box.
+        const int LeftMargin = InkLeft - 2, RightMargin = Image.width() - 3 - InkRight;
+        QVERIFY2(std::abs(LeftMargin - RightMargin) <= 2,
+                 qPrintable(u"margins %1 and %2"_s.arg(LeftMargin).arg(RightMargin)));
+    }
+
+    void theAcceleratorLetterIsUnderlinedAndTheAmpersandNotShown()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        const QRect Bounds(10, 10, 89, 25);
+        TBitBtn Marked(&Window, Bounds, TwoFrameGlyph, 2, u"Н&ов"_s);
+        TBitBtn Plain(&Window, Bounds, TwoFrameGlyph, 2, u"Нов"_s);
+        const QImage WithMark = Grab(Marked), Without = Grab(Plain);
+        // The captions are laid out alike; the one difference is a line under the second letter.
+        const QFontMetrics Metrics = Marked.fontMetrics();
+        const int CaptionWidth = Metrics.horizontalAdvance(u"Нов"_s);
+        const int CaptionLeft = (Bounds.width() - (6 + 4 + CaptionWidth)) / 2 + 6 + 4;
+        const int LetterLeft = CaptionLeft + Metrics.horizontalAdvance(u"Н"_s);
+        const int LetterRight = CaptionLeft + Metrics.horizontalAdvance(u"Но"_s);
+        const int Baseline = (Bounds.height() - Metrics.height()) / 2 + Metrics.ascent();
+        int Differences = 0;
+        for (int y = 0; y < Bounds.height(); ++y)
+            for (int x = 0; x < Bounds.width(); ++x)
+                if (WithMark.pixel(x, y) != Without.pixel(x, y)) {
+                    ++Differences;
+                    QVERIFY2(x >= LetterLeft - 1 && x <= LetterRight && y >= Baseline,
+                             qPrintable(u"difference at %1, %2"_s.arg(x).arg(y)));
+                }
+        QVERIFY(Differences >= LetterRight - LetterLeft - 2);
+    }
+
+    void enterAndSpacePressTheFocusedButton()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Button(&Window, {10, 10, 25, 25}, TwoFrameGlyph, 2);
+        ShowActive(Window);
+        Button.setFocus();
+        QSignalSpy Clicks(&Button, &QAbstractButton::clicked);
+        QTest::keyClick(&Button, Qt::Key_Return);
+        QCOMPARE(Clicks.count(), 1);
+        QTest::keyClick(&Button, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Clicks.count(), 2);
+        QTest::keyPress(&Button, Qt::Key_Space);
+        QCOMPARE(Clicks.count(), 2); // the click comes on release, as with the mouse
+        QTest::keyRelease(&Button, Qt::Key_Space);
+        QCOMPARE(Clicks.count(), 3);
+    }
+
+    void arrowKeysMoveTheFocusAlongTheTabChainAndWrap()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn First(&Window, {10, 10, 25, 25}, TwoFrameGlyph, 2);
+        TBitBtn Second(&Window, {40, 10, 25, 25}, TwoFrameGlyph, 2);
+        TBitBtn Third(&Window, {70, 10, 25, 25}, TwoFrameGlyph, 2);
+        // The tab chain is not the creation order: First, Third, Second.
+        QWidget::setTabOrder(&First, &Third);
+        QWidget::setTabOrder(&Third, &Second);
+        ShowActive(Window);
+        const struct {
+            TBitBtn *From;
+            Qt::Key Key;
+            TBitBtn *To;
+        } Moves[] = {
+            {&First, Qt::Key_Right, &Third}, {&Third, Qt::Key_Down, &Second}, {&Second, Qt::Key_Right, &First},
+            {&First, Qt::Key_Left, &Second}, {&Second, Qt::Key_Up, &Third},   {&Third, Qt::Key_Left, &First},
+        };
+        for (const auto &Move : Moves) {
+            Move.From->setFocus();
+            QTest::keyClick(Move.From, Move.Key);
+            QCOMPARE(QApplication::focusWidget(), Move.To);
+        }
+    }
+
+    void theAcceleratorClicksAtOnceWithAltOrAloneFromAButton()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Exit(&Window, {10, 10, 89, 25}, TwoFrameGlyph, 2, u"&Выход"_s);
+        TBitBtn Rules(&Window, {10, 40, 89, 25}, TwoFrameGlyph, 2, u"&Rules"_s);
+        TBitBtn Token(&Window, {110, 10, 25, 25}, TwoFrameGlyph, 2);
+        TEdit Edit(&Window, {110, 40, 80, 20}, u"text"_s);
+        ShowActive(Window);
+        QSignalSpy ExitClicks(&Exit, &QAbstractButton::clicked);
+        QSignalSpy RulesClicks(&Rules, &QAbstractButton::clicked);
+        // Cyrillic keys go through sendKeyEvent: keyClick asserts on non-Latin keys.
+        const auto Type = [](QWidget *Target, Qt::Key Key, const QString &Text, Qt::KeyboardModifiers Modifiers) {
+            QTest::sendKeyEvent(QTest::Press, Target, Key, Text, Modifiers);
+            QTest::sendKeyEvent(QTest::Release, Target, Key, Text, Modifiers);
+        };
+
+        // With Alt, from any control, and with no 100-ms delay.
+        Edit.setFocus();
+        Type(&Edit, Qt::Key(0x412), u"в"_s, Qt::AltModifier);
+        QCOMPARE(ExitClicks.count(), 1);
+        Type(&Edit, Qt::Key_R, u"r"_s, Qt::AltModifier);
+        QCOMPARE(RulesClicks.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), &Edit);
+
+        // Alone, while a button has the focus; either case.
+        Token.setFocus();
+        Type(&Token, Qt::Key(0x412), u"В"_s, Qt::ShiftModifier);
+        QCOMPARE(ExitClicks.count(), 2);
+        Type(&Token, Qt::Key_R, u"r"_s, Qt::NoModifier);
+        QCOMPARE(RulesClicks.count(), 2);
+
+        // Alone in an edit box it is just a letter.
+        Edit.setFocus();
+        Type(&Edit, Qt::Key(0x412), u"в"_s, Qt::NoModifier);
+        QCOMPARE(ExitClicks.count(), 2);
+    }
+
+    void aClickSetsTheButtonsModalResultOnItsWindow()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Ok(&Window, {10, 10, 89, 25}, TwoFrameGlyph, 2, u"OK"_s);
+        TBitBtn Other(&Window, {10, 40, 89, 25}, TwoFrameGlyph, 2, u"Other"_s);
+        Ok.SetModalResult(mrOk);
+        TModalResult SeenByHandler = mrNone;
+        connect(&Ok, &QAbstractButton::clicked, &Window, [&] { SeenByHandler = Window.ModalResult(); });
+        Other.click();
+        QCOMPARE(Window.ModalResult(), mrNone);
+        Ok.click();
+        QCOMPARE(Window.ModalResult(), mrOk);
+        QCOMPARE(SeenByHandler, mrOk);
+    }
+
+    void movesAndResizesReachTheScreenWithNoEventDispatched()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Button(&Window, {10, 10, 20, 20}, SolidGlyph(qRgb(255, 0, 0)));
+        ShowActive(Window);
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        const QRgb Background = PaletteLegend.value(u'F'), Red = qRgb(255, 0, 0);
+
+        // Work waiting in the queue: a timer due at once, a key press and a queued call.
+        QTimer Ticker;
+        Ticker.start(0);
+        QCoreApplication::postEvent(&Button, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s));
+        bool QueuedCallRan = false;
+        QMetaObject::invokeMethod(&Window, [&] { QueuedCallRan = true; }, Qt::QueuedConnection);
+        EventCounter Counter;
+        qApp->installEventFilter(&Counter);
+
+        // A slide right, then a shrink step as a token leaving the board makes, with its pause.
+        for (int Step = 1; Step <= 30; ++Step) {
+            Button.SetLeft(Button.Left() + 1);
+            const QImage Shown = Screen(Window);
+            QCOMPARE(Shown.pixel(9 + Step, 15), Background);
+            QCOMPARE(Shown.pixel(10 + Step, 15), Red);
+            QCOMPARE(Shown.pixel(29 + Step, 15), Red);
+            QCOMPARE(Shown.pixel(30 + Step, 15), Background);
+        }
+        Button.SetWidth(18);
+        Button.SetHeight(18);
+        Sleep(1);
+        const QImage Shown = Screen(Window);
+        QCOMPARE(Shown.pixel(57, 15), Red);
+        QCOMPARE(Shown.pixel(58, 15), Background);
+        QCOMPARE(Shown.pixel(45, 27), Red);
+        QCOMPARE(Shown.pixel(45, 28), Background);
+
+        QCOMPARE(Counter.Count(QEvent::Timer), 0);
+        QCOMPARE(Counter.Count(QEvent::KeyPress), 0);
+        QCOMPARE(Counter.Count(QEvent::MetaCall), 0);
+        QVERIFY(!QueuedCallRan);
+        QVERIFY(Counter.Count(QEvent::Paint, &Button) >= 32);
+        // The waiting work was held back, not lost.
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&Counter);
+        QVERIFY(Counter.Count(QEvent::Timer) > 0);
+        QCOMPARE(Counter.Count(QEvent::KeyPress, &Button), 1);
+        QVERIFY(QueuedCallRan);
+    }
+
+    void movingKeepsTheStackingOrderOfCreation()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Lower(&Window, {10, 10, 20, 20}, SolidGlyph(qRgb(255, 0, 0)));
+        TBitBtn Upper(&Window, {60, 10, 20, 20}, SolidGlyph(qRgb(0, 0, 255)));
+        ShowActive(Window);
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        // The one created first stays beneath, whichever of the two moves onto the other.
+        Lower.SetLeft(65);
+        QCOMPARE(Screen(Window).pixel(70, 15), qRgb(0, 0, 255));
+        Lower.SetLeft(10);
+        Upper.SetLeft(15);
+        QCOMPARE(Screen(Window).pixel(20, 15), qRgb(0, 0, 255));
+        QCOMPARE(Screen(Window).pixel(12, 15), qRgb(255, 0, 0));
+    }
+
+    void everyScreenChangeIsReportedInOrder()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TBitBtn Button(&Window, {10, 10, 20, 20}, TwoFrameGlyph, 2);
+        std::vector<TScreenEvent> Events;
+        SetScreenObserver([&](const TScreenEvent &Event) { Events.push_back(Event); });
+        Button.SetLeft(11);
+        Button.SetTop(12);
+        Button.SetWidth(18);
+        Button.SetHeight(16);
+        Button.Repaint();
+        Window.Repaint();
+        Sleep(1);
+        MessageBeep();
+        SetScreenObserver({});
+        Button.SetLeft(0); // no longer observed
+
+        QCOMPARE(Events.size(), size_t(8));
+        const QRect Bounds[] = {{11, 10, 20, 20}, {11, 12, 20, 20}, {11, 12, 18, 20}, {11, 12, 18, 16}};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(Events[i].What, TScreenEvent::Bounds);
+            QCOMPARE(Events[i].Control, &Button);
+            QCOMPARE(Events[i].NewBounds, Bounds[i]);
+        }
+        QCOMPARE(Events[4].What, TScreenEvent::Repaint);
+        QCOMPARE(Events[4].Control, &Button);
+        QCOMPARE(Events[5].What, TScreenEvent::Repaint);
+        QCOMPARE(Events[5].Control, &Window);
+        QCOMPARE(Events[6].What, TScreenEvent::Sleep);
+        QCOMPARE(Events[6].Milliseconds, 1);
+        QCOMPARE(Events[7].What, TScreenEvent::Beep);
+    }
+};
+
+QTEST_MAIN(BitBtnTest)
+#include "test_bitbtn.moc"

@@ -1,0 +1,214 @@
+// The simple controls: bevels, shapes, pictures, edit boxes, labels, static texts and the timer.
+#include "Controls.h"
+#include "Fixtures.h"
+#include "TForm.h"
+
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the window shows over the control's bounds, whatever lies beneath.
+QImage GrabOver(QWidget &Window, const QWidget &Control)
+{
+    return Window.grab(Control.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QSet<QRgb> ColoursOf(const QImage &Picture)
+{
+    const QImage Image = Picture.convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> Colours;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            Colours << Image.pixel(x, y);
+    return Colours;
+}
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseTestPalette(); }
+
+    void bevelsDrawTheirShapeInShadowAndHighlight()
+    {
+        // D is the button shadow, L the highlight, F the window beneath.
+        const struct {
+            TBevelShape Shape;
+            TBevelStyle Style;
+            QStringList Pixels;
+        } Cases[] = {
+            {TBevelShape::Box, TBevelStyle::Lowered, {"DDDDDL", "DFFFFL", "DFFFFL", "DFFFFL", "LLLLLL"}},
+            {TBevelShape::Box, TBevelStyle::Raised, {"LLLLLD", "LFFFFD", "LFFFFD", "LFFFFD", "DDDDDD"}},
+            // Two whole rectangles one pixel apart, the outer one over the inner where they cross.
+            {TBevelShape::Frame, TBevelStyle::Raised, {"LLLLLF", "LDDDLD", "LDFFLD", "LLLLLD", "FDDDDD"}},
+            {TBevelShape::Frame, TBevelStyle::Lowered, {"DDDDDF", "DLLLDL", "DLFFDL", "DDDDDL", "FLLLLL"}},
+            {TBevelShape::TopLine, TBevelStyle::Lowered, {"DDDDDD", "LLLLLL", "FFFFFF", "FFFFFF", "FFFFFF"}},
+            {TBevelShape::TopLine, TBevelStyle::Raised, {"LLLLLL", "DDDDDD", "FFFFFF", "FFFFFF", "FFFFFF"}},
+        };
+        for (const auto &Case : Cases) {
+            TForm Window(u"Test"_s, {50, 50}, TBorderStyle::Single, {true, true});
+            TBevel Bevel(&Window, {8, 8, 6, 5}, Case.Shape, Case.Style);
+            QCOMPARE(GridOf(GrabOver(Window, Bevel), PaletteLegend), Case.Pixels);
+        }
+    }
+
+    void aBevelLetsWhatLiesBeneathShowThrough()
+    {
+        TForm Window(u"Test"_s, {50, 50}, TBorderStyle::Single, {true, true});
+        const TLegend Legend = PaletteLegend + TLegend{{u'r', qRgb(255, 0, 0)}};
+        TShape Beneath(&Window, {8, 8, 6, 5}, Qt::red, Qt::red);
+        TBevel Bevel(&Window, {8, 8, 6, 5}, TBevelShape::Frame, TBevelStyle::Raised);
+        QCOMPARE(GridOf(GrabOver(Window, Bevel), Legend),
+                 QStringList({"LLLLLr", "LDDDLD", "LDrrLD", "LLLLLD", "rDDDDD"}));
+    }
+
+    void aShapeIsOutlinedAlongItsOwnEdges()
+    {
+        TForm Window(u"Test"_s, {50, 50}, TBorderStyle::Single, {true, true});
+        const TLegend Legend{{u'P', qRgb(0, 0, 0)}, {u'B', qRgb(128, 128, 128)}};
+        TShape Square(&Window, {1, 1, 5, 4}, QColor(0, 0, 0), QColor(128, 128, 128));
+        QCOMPARE(GridOf(GrabOver(Window, Square), Legend), QStringList({"PPPPP", "PBBBP", "PBBBP", "PPPPP"}));
+    }
+
+    void aPictureIsShownOneToOneOrStretchedWithNoNewColour()
+    {
+        const TLegend Legend{{u'r', qRgb(255, 0, 0)}, {u'g', qRgb(0, 255, 0)}, {u'b', qRgb(0, 0, 255)},
+                             {u'y', qRgb(255, 255, 0)}, {u'w', qRgb(255, 255, 255)}};
+        const QStringList Rows{"rgbyw", "gbywr", "bywrg", "ywrgb"};
+        const QImage Picture = GridImage(Rows, Legend);
+        TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
+        TImage Plain(&Window, {1, 1, 5, 4}, Picture);
+        TImage Stretched(&Window, {10, 10, 25, 25}, Picture, true);
+        TImage Shrunk(&Window, {40, 40, 3, 3}, Picture, true);
+
+        QCOMPARE(GridOf(GrabOver(Window, Plain), Legend), Rows);
+        // Smooth scaling would blend neighbours into colours the picture does not have.
+        const QSet<QRgb> Original = ColoursOf(Picture);
+        for (TImage *Image : {&Stretched, &Shrunk}) {
+            const QSet<QRgb> Shown = ColoursOf(GrabOver(Window, *Image));
+            QVERIFY(Shown.size() > 1);
+            QVERIFY(Original.contains(Shown));
+        }
+        QCOMPARE(ColoursOf(GrabOver(Window, Stretched)), Original);
+        QCOMPARE(GrabOver(Window, Stretched).pixel(24, 24), Picture.pixel(4, 3));
+    }
+
+    void anEditBoxIsReadOnlySelectableAndSunken()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TEdit Edit(&Window, {10, 10, 60, 32}, u"WWWWWWWWWWWWWWWWWWWW"_s);
+        QPalette Colours = Edit.palette();
+        Colours.setColor(QPalette::Base, QColor(32, 32, 32)); // '.', told apart from the dark shadow
+        Colours.setColor(QPalette::Text, QColor(0, 255, 0));
+        Edit.setPalette(Colours);
+        QFont Small = Edit.font();
+        Small.setPixelSize(10);
+        Edit.setFont(Small);
+        Window.show();
+        Window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window));
+
+        Edit.setFocus();
+        QVERIFY(Edit.hasFocus());
+        QTest::keyClicks(&Edit, u"abc"_s);
+        QTest::keyClick(&Edit, Qt::Key_Backspace);
+        QCOMPARE(Edit.text(), u"WWWWWWWWWWWWWWWWWWWW"_s);
+        QTest::keyClick(&Edit, Qt::Key_Home);
+        QTest::keyClick(&Edit, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(Edit.selectedText(), Edit.text());
+        Edit.deselect();
+
+        // Two pixels on each side, shadow over dark shadow on the top and left, highlight over
+        // light on the bottom and right; the text, too long to fit, stays inside them.
+        const QImage Image = Edit.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const TLegend Legend = PaletteLegend + TLegend{{u'.', qRgb(32, 32, 32)}};
+        const QStringList Grid = GridOf(Image, Legend);
+        const int Right = Image.width() - 1, Bottom = Image.height() - 1;
+        for (int x = 0; x < Right; ++x) {
+            QCOMPARE(Grid[0][x], u'D');
+            QCOMPARE(Grid[Bottom][x + 1], u'L');
+        }
+        for (int y = 0; y < Bottom; ++y) {
+            QCOMPARE(Grid[y][0], u'D');
+            QCOMPARE(Grid[y + 1][Right], u'L');
+        }
+        for (int x = 1; x < Right - 1; ++x) {
+            QCOMPARE(Grid[1][x], u'S');
+            QCOMPARE(Grid[Bottom - 1][x + 1], u'M');
+        }
+        for (int y = 1; y < Bottom - 1; ++y) {
+            QCOMPARE(Grid[y][1], u'S');
+            QCOMPARE(Grid[y + 1][Right - 1], u'M');
+        }
+        // The text is written at the top, not centred: in a small font its ink begins within the
+        // top few rows and the lower half stays empty.
+        int FirstInkRow = -1, LastInkRow = -1;
+        for (int y = 2; y < Bottom - 1; ++y)
+            for (int x = 2; x < Right - 1; ++x)
+                if (Grid[y][x] != u'.') {
+                    FirstInkRow = FirstInkRow < 0 ? y : FirstInkRow;
+                    LastInkRow = y;
+                }
+        QVERIFY2(FirstInkRow >= 2 && FirstInkRow < 8, qPrintable(QString::number(FirstInkRow)));
+        QVERIFY2(LastInkRow < 16, qPrintable(QString::number(LastInkRow)));
+
+        // A new text too long to fit shows its start, as a clock display must; the end is cut.
+        // Here the start is a letter and the rest blanks, so only a cut end leaves the box empty.
+        Edit.setText(u"M"_s + QString(80, u' '));
+        const QStringList Shown = GridOf(Edit.grab().toImage(), Legend);
+        int FirstInkColumn = Right;
+        for (int y = 2; y < Bottom - 1; ++y)
+            for (int x = 2; x < Right - 1; ++x)
+                if (Shown[y][x] != u'.')
+                    FirstInkColumn = std::min(FirstInkColumn, x);
+        QVERIFY2(FirstInkColumn <= 6, qPrintable(QString::number(FirstInkColumn)));
+    }
+
+    void aLabelIsOpaqueInTheWindowColour()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TShape Beneath(&Window, {10, 10, 60, 20}, Qt::black, Qt::black);
+        TLabel Label(&Window, {10, 10, 60, 20}, u"Время:"_s);
+        const QImage Image = GrabOver(Window, Label);
+        // Bottom right lies beyond the text.
+        QCOMPARE(Image.pixel(59, 19), PaletteLegend.value(u'F'));
+        QCOMPARE(Label.geometry(), QRect(10, 10, 60, 20));
+    }
+
+    void aStaticTextIsAsWideAsItsTextInTheFontItEndsWith()
+    {
+        TForm Window(u"Test"_s, {300, 100}, TBorderStyle::Single, {true, true});
+        const QString Caption = u"Версия : 1.00"_s;
+        TStaticText Text(&Window, {96, 32}, 17, Caption);
+        QCOMPARE(Text.geometry(), QRect(96, 32, Text.fontMetrics().horizontalAdvance(Caption), 17));
+        QFont Bold = Text.font();
+        Bold.setBold(true);
+        Bold.setPixelSize(24);
+        Text.setFont(Bold);
+        QCOMPARE(Text.geometry(), QRect(96, 32, QFontMetrics(Bold).horizontalAdvance(Caption), 17));
+        QVERIFY(Text.width() > 100);
+        QVERIFY(!Text.wordWrap());
+    }
+
+    void aOneMillisecondTimerTicksAtTheToolkitsResolution()
+    {
+        TTimer Timer(nullptr, 1);
+        int Ticks = 0;
+        connect(&Timer, &TTimer::Timer, [&] { ++Ticks; });
+        QElapsedTimer Clock;
+        Clock.start();
+        QTRY_VERIFY(Ticks >= 5);
+        // Ticks never come early, so there cannot be more than one per 16 ms after the first.
+        const qint64 Elapsed = Clock.elapsed();
+        QVERIFY2(Ticks <= Elapsed / 16 + 1, qPrintable(u"%1 ticks in %2 ms"_s.arg(Ticks).arg(Elapsed)));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"

@@ -1,0 +1,138 @@
+// The platform services: the clock, elapsed-time texts in several locales, the application title,
+// and the pause.
+#include "ScreenLog.h"
+#include "Services.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <QTime>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double MsPerDay = 86'400'000.0;
+
+struct TTimeText {
+    double Milliseconds; // the elapsed time
+    QString Expected;
+};
+
+// What TimeToText writes for each elapsed time when the environment names Locale.
+QStringList TimeTextsIn(const QString &Locale, const std::vector<TTimeText> &Cases)
+{
+    QProcess Probe;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(u"LC_ALL"_s, Locale);
+    Probe.setProcessEnvironment(Environment);
+    QStringList Arguments;
+    for (const TTimeText &Case : Cases)
+        Arguments << QString::number(Case.Milliseconds, 'f', 3);
+    Probe.start(QStringLiteral(TIME_TEXT_PROBE), Arguments);
+    if (!Probe.waitForFinished())
+        return {u"the probe did not finish"_s};
+    return QString::fromUtf8(Probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class ServicesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void timeIsTheTimeOfDayAndTestsCanReplaceIt()
+    {
+        const double Before = QTime::currentTime().msecsSinceStartOfDay() / MsPerDay;
+        const double Now = Time();
+        const double After = QTime::currentTime().msecsSinceStartOfDay() / MsPerDay;
+        // Midnight may fall between the readings; then the order check means nothing.
+        if (Before <= After)
+            QVERIFY(Before <= Now && Now <= After);
+        SetClockForTesting([] { return 0.75; });
+        QCOMPARE(Time(), 0.75);
+        SetClockForTesting({});
+        QVERIFY(Time() != 0.75);
+    }
+
+    void elapsedTimesAreWrittenInTheLocalesLongTimeFormat()
+    {
+        // 23:59:00 to 00:01:05.5 is 2 minutes 5.5 seconds of play, though the times of day differ by
+        // almost a day the other way.
+        const double PastMidnight = 65'500 - 86'340'000;
+        const std::vector<TTimeText> TwentyFourHour{
+            {0, u"00:00:00"_s},
+            {65'700, u"00:01:05"_s},            // the fraction is dropped, not rounded
+            {59'999.6, u"00:01:00"_s},          // but first taken to the nearest millisecond
+            {36'123'000, u"10:02:03"_s},
+            {86'399'999, u"23:59:59"_s},
+            {PastMidnight, u"00:02:05"_s},
+        };
+        const struct {
+            QString Locale;
+            std::vector<TTimeText> Cases;
+        } Locales[] = {
+            {u"C"_s, TwentyFourHour},
+            {u"ru_RU.UTF-8"_s, TwentyFourHour},
+            {u"de_DE.UTF-8"_s, TwentyFourHour},
+            // A 12-hour clock: the hours still count from 0, with no leading zero and no AM/PM.
+            {u"en_US.UTF-8"_s,
+             {{0, u"0:00:00"_s},
+              {65'700, u"0:01:05"_s},
+              {3'600'000, u"1:00:00"_s},
+              {7'200'000, u"2:00:00"_s},
+              {43'200'000, u"12:00:00"_s},
+              {46'923'000, u"13:02:03"_s},
+              {PastMidnight, u"0:02:05"_s}}},
+            // The time zone in brackets ("H:mm:ss (t)") leaves no empty brackets behind.
+            {u"es_ES.UTF-8"_s, {{65'700, u"0:01:05"_s}, {36'123'000, u"10:02:03"_s}}},
+            // Quoted text holding the letters of the AM/PM field ("H-'a' 'horo' 'kaj' m:ss t").
+            {u"eo.UTF-8"_s, {{3'723'000, u"1-a horo kaj 2:03"_s}}},
+            // The AM/PM field in front ("AP h시 m분 s초 t").
+            {u"ko_KR.UTF-8"_s, {{46'923'000, u"13시 2분 3초"_s}}},
+        };
+        for (const auto &[Locale, Cases] : Locales) {
+            QStringList Expected;
+            for (const TTimeText &Case : Cases)
+                Expected << Case.Expected;
+            QCOMPARE(TimeTextsIn(Locale, Cases), Expected);
+        }
+    }
+
+    void theApplicationTitleIsTheFileNameCutAtItsFirstStopAndLowered()
+    {
+        const struct {
+            QString Path, Title;
+        } Cases[] = {
+            {u"/usr/games/pyatipol"_s, u"pyatipol"_s},
+            {u"C:/Игры/PuzProject1.exe"_s, u"Puzproject1"_s}, // the first letter keeps its case
+            {u"/opt/PYATIPOL.EXE"_s, u"Pyatipol"_s},
+            {u"/opt/ПЯТИПОЛЬ"_s, u"Пятиполь"_s},
+            {u"/opt/v1.2/game.tar.gz"_s, u"game"_s}, // a full stop in a folder name does not count
+            {u"/home/player/.hidden"_s, u""_s},
+            {u"pyatipol"_s, u"pyatipol"_s},
+        };
+        for (const auto &[Path, Title] : Cases)
+            QCOMPARE(ApplicationTitleFor(Path), Title);
+        QCOMPARE(ApplicationTitle(), u"test_services"_s);
+    }
+
+    void sleepPausesAtLeastAsLongAsAskedAndReportsIt()
+    {
+        std::vector<TScreenEvent> Events;
+        SetScreenObserver([&](const TScreenEvent &Event) { Events.push_back(Event); });
+        QElapsedTimer Clock;
+        Clock.start();
+        Sleep(20);
+        const qint64 Elapsed = Clock.elapsed();
+        SetScreenObserver({});
+        QVERIFY(Elapsed >= 20);
+        QCOMPARE(Events.size(), size_t(1));
+        QCOMPARE(Events[0].What, TScreenEvent::Sleep);
+        QCOMPARE(Events[0].Milliseconds, 20);
+    }
+};
+
+QTEST_MAIN(ServicesTest)
+#include "test_services.moc"
