@@ -93,9 +93,9 @@ double Time()
 {
     if (TestClock)
         return TestClock();
-    // Qt reads the time zone afresh for every local time, the dearest part of an idle clock's
-    // tick; the offset from UTC is asked for once a second instead, which still follows a change
-    // to or from summer time within a second.
+    // A local time from Qt costs a time-zone lookup, the dearest part of an idle clock's tick;
+    // the offset from UTC is asked for once a second instead, which still follows a change to or
+    // from summer time within a second.
     static qint64 OffsetSecond = -1;
     static qint64 OffsetMs = 0;
     const qint64 Now = QDateTime::currentMSecsSinceEpoch();
