@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -92,7 +93,17 @@ double Time()
 {
     if (TestClock)
         return TestClock();
-    return QTime::currentTime().msecsSinceStartOfDay() / double(MsPerDay);
+    // A local time from Qt costs a time-zone lookup, the dearest part of an idle clock's tick;
+    // the offset from UTC is asked for once a second instead, which still follows a change to or
+    // from summer time within a second.
+    static qint64 OffsetSecond = -1;
+    static qint64 OffsetMs = 0;
+    const qint64 Now = QDateTime::currentMSecsSinceEpoch();
+    if (Now / 1000 != OffsetSecond) {
+        OffsetSecond = Now / 1000;
+        OffsetMs = qint64(QDateTime::fromMSecsSinceEpoch(Now).offsetFromUtc()) * 1000;
+    }
+    return double((Now + OffsetMs) % MsPerDay) / double(MsPerDay);
 }
 
 void SetClockForTesting(std::function<double()> Clock)
@@ -105,9 +116,10 @@ QString TimeToText(double Elapsed)
     // To the nearest millisecond, then whole seconds. A game past midnight gives a negative
     // difference of two times of day; a day more is the time that has really passed.
     const qint64 Ms = (qRound64(Elapsed * MsPerDay) % MsPerDay + MsPerDay) % MsPerDay;
-    const QLocale Locale = QLocale::system();
-    return Locale.toString(QTime::fromMSecsSinceStartOfDay(int(Ms / 1000 * 1000)),
-                           ElapsedTimeFormat(Locale.timeFormat(QLocale::LongFormat)));
+    // Qt reads the system locale once per process, so its format is worked out once too.
+    static const QLocale Locale = QLocale::system();
+    static const QString Format = ElapsedTimeFormat(Locale.timeFormat(QLocale::LongFormat));
+    return Locale.toString(QTime::fromMSecsSinceStartOfDay(int(Ms / 1000 * 1000)), Format);
 }
 
 void Sleep(int Milliseconds)

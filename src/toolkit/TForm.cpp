@@ -20,8 +20,9 @@ namespace {
 
 Qt::WindowFlags FlagsFor(TBorderIcons Icons)
 {
-    // The original window system shows no caption buttons at all without a system menu; window
-    // managers honour this hint for dialogs, and a close request still arrives (see closeEvent).
+    // The original window system shows no caption buttons at all without a system menu. Some window
+    // managers honour this hint (metacity), others still draw a close box (openbox), and a close
+    // request can arrive either way (see closeEvent).
     if (!Icons.SystemMenu)
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // Naming the buttons leaves out those not named: no Maximise.
@@ -56,7 +57,7 @@ TModalResult TForm::ShowModal()
     QEventLoop Loop;
     ModalLoop = &Loop;
     if (Result == mrNone)
-        Loop.exec(QEventLoop::DialogExec);
+        Loop.exec();
     ModalLoop = nullptr;
     hide();
     // Qt gives the focus back only when a window manager reactivates the other window, a moment

@@ -37,6 +37,7 @@ public:
     // The button that Enter presses when the focus is not on another button.
     void SetDefaultButton(TBitBtn *Button) { DefaultButton = Button; }
 
+    // The first showing centres the window on the screen; later ones keep its place and size.
     void setVisible(bool Visible) override;
 
 protected:
