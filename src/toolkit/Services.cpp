@@ -2,6 +2,7 @@
 // and the application title.
 #include "Services.h"
 
+#include "FocusReturn.h"
 #include "ScreenLog.h"
 
 #include <QAbstractButton>
@@ -80,6 +81,7 @@ protected:
 
 void RunWithoutButtonIcons(QMessageBox &Box)
 {
+    const TFocusReturn FocusReturn;
     // Some platform themes (GTK on X11) put icons on dialog buttons and others do not; the boxes
     // look alike everywhere without them.
     for (QAbstractButton *Button : Box.buttons())

@@ -2,6 +2,7 @@
 // and modal showing with a modal result.
 #include "TForm.h"
 
+#include "FocusReturn.h"
 #include "ScreenLog.h"
 #include "TBitBtn.h"
 
@@ -10,7 +11,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMoveEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -49,7 +49,7 @@ TForm::TForm(const QString &Caption, QSize ClientSize, TBorderStyle Style, TBord
 
 TModalResult TForm::ShowModal()
 {
-    const QPointer<QWidget> FocusBefore = QApplication::focusWidget();
+    const TFocusReturn FocusReturn;
     Result = mrNone;
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -60,12 +60,6 @@ TModalResult TForm::ShowModal()
         Loop.exec();
     ModalLoop = nullptr;
     hide();
-    // Qt gives the focus back only when a window manager reactivates the other window, a moment
-    // later, and not at all without one; the player expects it back at once.
-    if (FocusBefore) {
-        FocusBefore->activateWindow();
-        FocusBefore->setFocus(Qt::ActiveWindowFocusReason);
-    }
     return Result;
 }
 

@@ -265,6 +265,7 @@ private slots:
         });
         Click(Game->BitBtn3);
         QCOMPARE(Message, QStringLiteral("Вы действительно хотите начать новую игру?"));
+        QTRY_COMPARE(QApplication::focusWidget(), Game->BitBtn3);
         if (Acts) {
             QCOMPARE(Game->Game, TGame());
             QCOMPARE(Game->MoveCount, 0);
