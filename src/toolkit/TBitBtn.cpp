@@ -3,6 +3,7 @@
 
 #include "Display.h"
 #include "Edges.h"
+#include "Pictures.h"
 #include "ScreenLog.h"
 
 #include <QKeyEvent>
@@ -193,4 +194,12 @@ void TBitBtn::paintEvent(QPaintEvent *)
     if (Focused)
         DrawFocusRect(Painter, rect().adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset),
                       Colours.color(QPalette::WindowText));
+}
+
+TBitBtn *NewOkBitBtn(TForm *Window, QRect Bounds, const QString &Caption)
+{
+    auto *Button = new TBitBtn(Window, Bounds, OkGlyph(), 2, Caption);
+    Button->SetModalResult(mrOk);
+    Window->SetDefaultButton(Button);
+    return Button;
 }

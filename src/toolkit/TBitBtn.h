@@ -43,3 +43,7 @@ private:
     QImage Face; // the first frame, key colour made transparent
     TModalResult ClickResult = mrNone;
 };
+
+// A button of the OK kind on Window: the OK glyph left of Caption, a click answers mrOk, and it is
+// the window's default button. It is no cancel button, so Esc leaves the window open.
+TBitBtn *NewOkBitBtn(TForm *Window, QRect Bounds, const QString &Caption = QStringLiteral("OK"));

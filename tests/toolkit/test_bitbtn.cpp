@@ -326,6 +326,43 @@ private slots:
         QCOMPARE(SeenByHandler, mrOk);
     }
 
+    void theOkKindShowsTheCheckMarkAnswersOkAndIsTheWindowsDefault()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Sizeable, {});
+        TEdit Edit(&Window, {10, 10, 80, 20}, u"text"_s);
+        TBitBtn *Standard = NewOkBitBtn(&Window, {10, 40, 81, 25});
+        QCOMPARE(Standard->text(), u"OK"_s);
+        TBitBtn *Own = NewOkBitBtn(&Window, {100, 40, 153, 25}, u"Вернуться к игре"_s);
+        QCOMPARE(Own->text(), u"Вернуться к игре"_s);
+
+        // The check mark's green stands left of every pixel of the caption.
+        const QImage Image = Grab(*Own);
+        const QRgb Green = qRgb(0, 128, 0), Face = PaletteLegend.value(u'F');
+        int GreenRight = -1, CaptionLeft = Image.width();
+        for (int y = 2; y < Image.height() - 2; ++y)
+            for (int x = 2; x < Image.width() - 2; ++x) {
+                if (Image.pixel(x, y) == Green)
+                    GreenRight = std::max(GreenRight, x);
+                else if (Image.pixel(x, y) != Face)
+                    CaptionLeft = std::min(CaptionLeft, x);
+            }
+        QVERIFY(GreenRight >= 0);
+        QVERIFY(GreenRight < CaptionLeft);
+
+        // The button made last is the default: Enter from another control clicks it, Esc nothing.
+        ShowActive(Window);
+        Edit.setFocus();
+        QSignalSpy StandardClicks(Standard, &QAbstractButton::clicked);
+        QSignalSpy OwnClicks(Own, &QAbstractButton::clicked);
+        QTest::keyClick(&Edit, Qt::Key_Escape);
+        QCOMPARE(OwnClicks.count(), 0);
+        QCOMPARE(Window.ModalResult(), mrNone);
+        QTest::keyClick(&Edit, Qt::Key_Return);
+        QCOMPARE(OwnClicks.count(), 1);
+        QCOMPARE(StandardClicks.count(), 0);
+        QCOMPARE(Window.ModalResult(), mrOk);
+    }
+
     void movesAndResizesReachTheScreenWithNoEventDispatched()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});

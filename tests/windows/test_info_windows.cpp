@@ -1,0 +1,433 @@
+// The Rules and About windows as a player meets them: their controls, the pixels they pin down,
+// the ways they close, where they reappear, and the game left alone while they are open.
+#include "GameFixture.h"
+
+#include "Display.h"
+#include "Fonts.h"
+#include "Pictures.h"
+
+#include <QScreen>
+#include <QSet>
+
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One control as the layout gives it. A text is as wide as it renders; the width here is the most
+// it may take, so that it ends before whatever follows it. OwnEnding: the text goes on after Text
+// with words of our own.
+struct TLayoutRow {
+    const char *Name;
+    const char *Kind;
+    QRect Bounds;
+    const char16_t *Text = nullptr;
+    QImage (*Picture)() = nullptr;
+    bool OwnEnding = false;
+};
+
+// In declaration order; the widths are those the texts were laid out for.
+const TLayoutRow RulesLayout[] = {
+    {"StaticText1", "TStaticText", {16, 16, 224, 17}, u"Цель игры - поместить желтый знак"},
+    {"Image1", "TImage", {240, 8, 25, 25}, nullptr, TokenCPicture},
+    {"StaticText2", "TStaticText", {272, 16, 225, 17}, u" в центр игрового поля на позицию, "},
+    {"StaticText3", "TStaticText", {16, 40, 124, 17}, u"отмеченную знаком"},
+    {"Image2", "TImage", {160, 224, 25, 25}, nullptr, TokenDPicture},
+    {"StaticText4", "TStaticText", {176, 40, 363, 17}, u". Что бы переместить знак, нужно щёлкнуть по нему левой"},
+    {"StaticText5", "TStaticText", {16, 64, 436, 17}, u"клавишей мыши, а затем по одной из кнопок с изображением стрелки."},
+    {"StaticText6", "TStaticText", {16, 88, 499, 17},
+     u"При этом знак начнёт двигаться в указанном направлении пока не столкнётся с "},
+    {"StaticText7", "TStaticText", {16, 112, 506, 17},
+     u"границей игрового поля, другим знаком или пока не попадёт на один из порталов,"},
+    {"StaticText8", "TStaticText", {16, 136, 245, 17}, u"отмеченных концентрическими кругами"},
+    {"Image3", "TImage", {264, 128, 25, 25}, nullptr, PortalPicture},
+    {"StaticText9", "TStaticText", {296, 136, 202, 17}, u". При попадании на портал, знак"},
+    {"StaticText10", "TStaticText", {16, 160, 549, 17},
+     u"переместится на позицию, где находился в начале игры. Если на этой позиции находится"},
+    {"StaticText11", "TStaticText", {16, 184, 198, 17}, u"другой знак, например красный"},
+    {"StaticText12", "TStaticText", {16, 208, 375, 17}, u"стартовую позицию, а затем данный займёт место красного."},
+    {"Image4", "TImage", {216, 176, 25, 25}, nullptr, TokenAPicture},
+    {"StaticText13", "TStaticText", {248, 184, 326, 17}, u", то сначала красный знак будет перемещён на свою"},
+    {"StaticText14", "TStaticText", {16, 232, 41, 17}, u"Знаки"},
+    {"Image5", "TImage", {128, 224, 25, 25}, nullptr, TokenCPicture},
+    {"Image6", "TImage", {96, 224, 25, 25}, nullptr, TokenBPicture},
+    {"Image7", "TImage", {64, 224, 25, 25}, nullptr, TokenAPicture},
+    {"Image8", "TImage", {144, 32, 25, 25}, nullptr, CentrePicture},
+    {"StaticText15", "TStaticText", {192, 232, 380, 17}, u"можно использовать для блокирования  движения друг-другу."},
+    {"StaticText16", "TStaticText", {16, 256, 505, 17},
+     u"Как только жёлтый знак будет зафиксирован в центре поля, игра будет выиграна."},
+    {"StaticText17", "TStaticText", {272, 280, 49, 17}, u"Удачи !"},
+    {"Bevel1", "TBevel", {8, 304, 569, 9}},
+    {"BitBtn1", "TBitBtn", {216, 320, 153, 25}, u"Вернуться к игре"},
+};
+
+// The texts are fitted; the width here is the room up to the window's right edge.
+const TLayoutRow AboutLayout[] = {
+    {"Image1", "TImage", {8, 8, 41, 41}, nullptr, TokenAPicture},
+    {"Image2", "TImage", {48, 48, 41, 41}, nullptr, TokenDPicture},
+    {"Image3", "TImage", {8, 48, 41, 41}, nullptr, TokenCPicture},
+    {"Image4", "TImage", {48, 8, 41, 41}, nullptr, TokenBPicture},
+    {"Bevel1", "TBevel", {8, 8, 81, 81}},
+    {"StaticText1", "TStaticText", {96, 56, 225, 17}, u"Разработчик : ", nullptr, true},
+    {"StaticText2", "TStaticText", {96, 8, 225, 17}, u"Програмный продукт : Пятиполь"},
+    {"StaticText3", "TStaticText", {96, 32, 225, 17}, u"Версия : 1.00"},
+    {"StaticText4", "TStaticText", {96, 80, 225, 17}, u"Тестирование : ", nullptr, true},
+    {"StaticText5", "TStaticText", {96, 104, 225, 17}, u"", nullptr, true},
+    {"Bevel2", "TBevel", {0, 128, 321, 9}},
+    {"BitBtn1", "TBitBtn", {120, 136, 81, 25}, u"OK"},
+};
+
+QImage Rgb(const QImage &Picture) { return Picture.convertToFormat(QImage::Format_RGB32); }
+
+QSet<QRgb> ColoursOf(const QImage &Picture)
+{
+    const QImage Image = Rgb(Picture);
+    QSet<QRgb> Colours;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            Colours << Image.pixel(x, y);
+    return Colours;
+}
+
+// The picture a control of the layout shows, as the board's picture shrunk by plain sampling.
+QImage ShrunkPicture(const TLayoutRow &Row) { return Rgb(ScaledBySampling(Row.Picture(), Row.Bounds.size())); }
+
+// Checks every control of Window against Layout: kind, place, text, font and picture, with
+// nothing else on the window. What covers what is for the grabs to show.
+void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *End)
+{
+    const QFont Bold = SansSerifFont(11, true);
+    QStringList Names;
+    for (QWidget *Child : Window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        Names << Child->objectName();
+    QStringList Expected;
+    for (const TLayoutRow *Row = Begin; Row != End; ++Row)
+        Expected << QLatin1String(Row->Name);
+    Names.sort();
+    Expected.sort();
+    QCOMPARE(Names, Expected);
+
+    for (const TLayoutRow *Row = Begin; Row != End; ++Row) {
+        auto *Control = Window.findChild<QWidget *>(QLatin1String(Row->Name));
+        QVERIFY2(Control->inherits(Row->Kind), Row->Name);
+        if (auto *Text = qobject_cast<TStaticText *>(Control)) {
+            // Placed at its left and top whatever its width, single line, in the bold window font.
+            QCOMPARE(Text->pos(), Row->Bounds.topLeft());
+            QCOMPARE(Text->height(), 17);
+            const QString Wanted = QString::fromUtf16(Row->Text);
+            if (Row->OwnEnding)
+                QVERIFY2(Text->text().startsWith(Wanted) && !Text->text().mid(Wanted.size()).trimmed().isEmpty(),
+                         Row->Name);
+            else
+                QCOMPARE(Text->text(), Wanted);
+            QVERIFY2(Text->width() <= Row->Bounds.width(), Row->Name);
+            QVERIFY(!Text->wordWrap());
+            QCOMPARE(Text->font(), Bold);
+            QCOMPARE(Text->focusPolicy(), Qt::NoFocus);
+        } else if (auto *Image = qobject_cast<TImage *>(Control)) {
+            QCOMPARE(Image->geometry(), Row->Bounds);
+            QCOMPARE(Rgb(Image->grab().toImage()), ShrunkPicture(*Row));
+        } else if (auto *Button = qobject_cast<TBitBtn *>(Control)) {
+            QCOMPARE(Button->geometry(), Row->Bounds);
+            QCOMPARE(Button->text(), QString::fromUtf16(Row->Text));
+            QCOMPARE(Button->font(), SansSerifFont(11, false));
+            // The OK kind's green check mark.
+            QVERIFY(ColoursOf(Button->grab().toImage()).contains(qRgb(0, 128, 0)));
+        } else {
+            QCOMPARE(Control->geometry(), Row->Bounds);
+        }
+    }
+}
+
+QRgb At(const QImage &Grab, int x, int y) { return Grab.pixel(x, y); }
+
+// Waits until the window takes the keyboard.
+bool BecomesActive(QWidget *Window)
+{
+    return QTest::qWaitFor([Window] { return QApplication::activeWindow() == Window; });
+}
+
+// Runs Answer once Window's modal loop is running and returns the modal result once the window
+// that was active before is active again, as it is when a player's next click comes. (Shown again
+// at once, the window would find its own activation still pending and never take the keyboard.)
+// Should the answer not end the showing, the test fails and a close request ends it instead of the
+// test hanging.
+TModalResult AnswerWhileShown(TForm &Window, const std::function<void()> &Answer)
+{
+    QTimer Guard;
+    Guard.setSingleShot(true);
+    QObject::connect(&Guard, &QTimer::timeout, [&Window] {
+        QTest::qFail("the answer did not end the modal showing", __FILE__, __LINE__);
+        Window.close();
+    });
+    Guard.start(5000);
+    QTimer::singleShot(0, Answer);
+    QWidget *ActiveBefore = QApplication::activeWindow();
+    const TModalResult Result = Window.ShowModal();
+    if (!BecomesActive(ActiveBefore))
+        QTest::qFail("the window active before did not become active again", __FILE__, __LINE__);
+    return Result;
+}
+
+// Types Key on the control with the focus, once the modal window has become active.
+void TypeKey(Qt::Key Key)
+{
+    QWidget *Modal = QApplication::activeModalWidget();
+    QVERIFY(Modal && BecomesActive(Modal));
+    QTest::keyClick(QApplication::focusWidget(), Key);
+}
+
+} // namespace
+
+class InfoWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachWindowHasItsCaptionSizeAndSizeableFrameWithoutCaptionButtons()
+    {
+        TRuleForm Rules;
+        TAboutForm About;
+        const struct {
+            TForm *Window;
+            const char16_t *Caption;
+            QSize Client;
+        } Cases[] = {{&Rules, u"Правила", {583, 355}}, {&About, u"Авторы", {321, 168}}};
+        for (const auto &Case : Cases) {
+            QCOMPARE(Case.Window->windowTitle(), QString::fromUtf16(Case.Caption));
+            QCOMPARE(Case.Window->size(), Case.Client);
+            QVERIFY(Case.Window->minimumSize() != Case.Window->maximumSize());
+            // Without a system menu the window has no close box, and so no caption buttons at all.
+            QVERIFY(!(Case.Window->windowFlags()
+                      & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                         | Qt::WindowSystemMenuHint)));
+            QCOMPARE(Case.Window->font(), SansSerifFont(11, false));
+            QCOMPARE(Case.Window->backgroundRole(), QPalette::Button);
+        }
+    }
+
+    void rulesWindowHasEveryControlOfItsLayout()
+    {
+        TRuleForm Rules;
+        VerifyControls(Rules, std::begin(RulesLayout), std::end(RulesLayout));
+        // Each text ends before the picture or text that follows it on its line. Across lines a
+        // picture's top row may lie on the bottom row of a text above, which has no ink.
+        const QList<QWidget *> Controls = Rules.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *First : Controls)
+            for (QWidget *Second : Controls) {
+                const QRect Common = First->geometry() & Second->geometry();
+                auto *Text = qobject_cast<TStaticText *>(First);
+                if (!Text || First == Second || Common.isEmpty())
+                    continue;
+                const QString Pair = First->objectName() + u" and "_s + Second->objectName();
+                QVERIFY2(Second->inherits("TImage") && Common.height() == 1
+                             && Common.top() == Text->geometry().bottom(),
+                         qPrintable(Pair));
+                const QImage Shown = Rgb(Text->grab().toImage());
+                const QRgb Face = Rules.palette().color(QPalette::Button).rgb();
+                for (int x = 0; x < Shown.width(); ++x)
+                    QVERIFY2(Shown.pixel(x, Shown.height() - 1) == Face, qPrintable(Pair));
+            }
+    }
+
+    void aboutWindowHasEveryControlOfItsLayout()
+    {
+        TAboutForm About;
+        VerifyControls(About, std::begin(AboutLayout), std::end(AboutLayout));
+    }
+
+    void rulesWindowShowsItsLineAndPicturesWithTheirOwnColoursOnly()
+    {
+        TRuleForm Rules;
+        const QImage Grab = Rgb(Rules.grab().toImage());
+        const QRgb Shadow = Rules.palette().color(QPalette::Dark).rgb();
+        const QRgb Highlight = Rules.palette().color(QPalette::Light).rgb();
+        const QRgb Face = Rules.palette().color(QPalette::Button).rgb();
+        // The etched line above the button: shadow over highlight, from x 8 to x 576.
+        for (int x = 8; x <= 576; ++x) {
+            QCOMPARE(At(Grab, x, 304), Shadow);
+            QCOMPARE(At(Grab, x, 305), Highlight);
+        }
+        for (const QPoint Outside : {QPoint(7, 304), QPoint(577, 304), QPoint(7, 305), QPoint(577, 305),
+                                     QPoint(300, 303), QPoint(300, 306)})
+            QCOMPARE(At(Grab, Outside.x(), Outside.y()), Face);
+        // Every picture shows whole, also over the blank bottom row of the text line above.
+        for (const TLayoutRow &Row : RulesLayout) {
+            if (!Row.Picture)
+                continue;
+            const QImage Shown = Grab.copy(Row.Bounds);
+            QCOMPARE(Shown, ShrunkPicture(Row));
+            // Shrunk without smoothing: no colour the board's picture lacks.
+            QVERIFY2(ColoursOf(Row.Picture()).contains(ColoursOf(Shown)), Row.Name);
+            // Its bottom row is the last row of the texts on its line, which start 8 px lower.
+            QCOMPARE(Row.Bounds.bottom(), Row.Bounds.top() + 8 + 17 - 1);
+        }
+    }
+
+    void aboutWindowDrawsEachPictureOverTheOnesBeforeItAndTheRaisedFrameOverAll()
+    {
+        TAboutForm About;
+        const QImage Grab = Rgb(About.grab().toImage());
+        const QRgb Shadow = About.palette().color(QPalette::Dark).rgb();
+        const QRgb Highlight = About.palette().color(QPalette::Light).rgb();
+        const auto OnRectangle = [](int x, int y, int Low, int High) {
+            return ((x == Low || x == High) && y >= Low && y <= High) || ((y == Low || y == High) && x >= Low && x <= High);
+        };
+        // The pictures in the order they are drawn in, and every colour they have between them.
+        std::vector<std::pair<QRect, QImage>> Pictures;
+        QSet<QRgb> PictureColours;
+        for (const TLayoutRow &Row : AboutLayout)
+            if (Row.Picture) {
+                Pictures.emplace_back(Row.Bounds, ShrunkPicture(Row));
+                PictureColours.unite(ColoursOf(Row.Picture()));
+            }
+        for (int y = 8; y <= 88; ++y)
+            for (int x = 8; x <= 88; ++x) {
+                // The highlight rectangle through 8 and 87 lies over the shadow one through 9 and
+                // 88; elsewhere the last picture drawn there shows, a later one over an earlier.
+                QRgb Wanted = 0;
+                if (OnRectangle(x, y, 8, 87))
+                    Wanted = Highlight;
+                else if (OnRectangle(x, y, 9, 88))
+                    Wanted = Shadow;
+                else {
+                    for (const auto &[Bounds, Shrunk] : Pictures)
+                        if (Bounds.contains(x, y))
+                            Wanted = Shrunk.pixel(x - Bounds.left(), y - Bounds.top());
+                    QVERIFY(PictureColours.contains(At(Grab, x, y)));
+                }
+                if (At(Grab, x, y) != Wanted)
+                    QFAIL(qPrintable(u"pixel %1, %2"_s.arg(x).arg(y)));
+            }
+        // The shared column and row are the later pictures': B (drawn last) and C (third), not A.
+        const QImage &A = Pictures[0].second, &C = Pictures[2].second, &B = Pictures[3].second;
+        QCOMPARE(At(Grab, 48, 30), B.pixel(0, 22));
+        QCOMPARE(At(Grab, 30, 48), C.pixel(22, 0));
+        QVERIFY(At(Grab, 48, 30) != A.pixel(40, 22) || At(Grab, 30, 48) != A.pixel(22, 40));
+        // The etched line across the whole window.
+        for (int x = 0; x < 321; ++x) {
+            QCOMPARE(At(Grab, x, 128), Shadow);
+            QCOMPARE(At(Grab, x, 129), Highlight);
+        }
+    }
+
+    void theOkButtonEnterAndSpaceCloseEscDoesNotAndACloseRequestCancels()
+    {
+        // Opened over the game window, which each closing activates again, as in the program.
+        GameFixture Game;
+        const struct {
+            TForm *Window;
+            TBitBtn *Ok;
+        } Windows[] = {{&Game.Rules, Game.Rules.BitBtn1}, {&Game.About, Game.About.BitBtn1}};
+        for (const auto &[Window, Ok] : Windows) {
+            const struct {
+                const char *Way;
+                std::function<void()> Answer;
+                TModalResult Expected;
+            } Cases[] = {
+                {"click", [Ok] { QTest::mouseClick(Ok, Qt::LeftButton); }, mrOk},
+                {"Space", [] { TypeKey(Qt::Key_Space); }, mrOk},
+                {"Enter", [] { TypeKey(Qt::Key_Return); }, mrOk},
+                {"Enter on the window", [Window] { QTest::keyClick(Window, Qt::Key_Enter, Qt::KeypadModifier); }, mrOk},
+                {"close request", [Window] { Window->close(); }, mrCancel},
+            };
+            for (const auto &Case : Cases) {
+                QWidget *Focus = nullptr;
+                bool OpenAfterEsc = false;
+                const TModalResult Result = AnswerWhileShown(*Window, [&] {
+                    QVERIFY(BecomesActive(Window));
+                    Focus = QApplication::focusWidget();
+                    TypeKey(Qt::Key_Escape);
+                    QTest::keyClick(Window, Qt::Key_Escape);
+                    OpenAfterEsc = Window->isVisible() && QApplication::activeModalWidget() == Window;
+                    Case.Answer();
+                });
+                QVERIFY2(Result == Case.Expected, Case.Way);
+                QVERIFY2(OpenAfterEsc, Case.Way);
+                // The button is the one control that takes the focus.
+                QVERIFY2(Focus == Ok, Case.Way);
+                QVERIFY(!Window->isVisible());
+            }
+        }
+    }
+
+    void laterShowingsAreWhereThePlayerLeftTheWindowAndResizingMovesNothing()
+    {
+        GameFixture Game;
+        for (TForm *Window : {static_cast<TForm *>(&Game.Rules), static_cast<TForm *>(&Game.About)}) {
+            QList<QRect> Layout;
+            for (QWidget *Control : Window->findChildren<QWidget *>())
+                Layout << Control->geometry();
+            // Centred by the outer frame, once a window manager has told what the frame is.
+            const auto Centred = [Window] {
+                const QRect Screen = Window->screen()->geometry(), Outer = Window->frameGeometry();
+                return Outer.topLeft()
+                       == QPoint((Screen.width() - Outer.width()) / 2, (Screen.height() - Outer.height()) / 2);
+            };
+            bool FirstCentred = false;
+            AnswerWhileShown(*Window, [&] {
+                FirstCentred = QTest::qWaitFor(Centred, 2000);
+                Window->move(30, 40);
+                Window->resize(200, 90); // cuts off the lower right, the button included
+                TypeKey(Qt::Key_Space);
+            });
+            QVERIFY(FirstCentred);
+            QRect Second;
+            AnswerWhileShown(*Window, [&] {
+                Second = QRect(Window->frameGeometry().topLeft(), Window->size());
+                TypeKey(Qt::Key_Space);
+            });
+            QCOMPARE(Second, QRect(30, 40, 200, 90));
+            QList<QRect> After;
+            for (QWidget *Control : Window->findChildren<QWidget *>())
+                After << Control->geometry();
+            QCOMPARE(After, Layout);
+        }
+    }
+
+    void theGameStaysAsItWasAndItsClockRunsWhileEitherIsOpen()
+    {
+        GameFixture Game;
+        QTest::mouseClick(Game->CBitBtn, Qt::LeftButton);
+        QTest::mouseClick(Game->LeftBitBtn, Qt::LeftButton);
+        QTest::mouseClick(Game->ABitBtn, Qt::LeftButton);
+        const TGame Before = Game->Game;
+        const struct {
+            TBitBtn *Command;
+            TForm *Window;
+            Qt::Key Closing;
+        } Cases[] = {{Game->BitBtn4, &Game.Rules, Qt::Key_Space}, {Game->BitBtn5, &Game.About, Qt::Key_Return}};
+        for (const auto &Case : Cases) {
+            QWidget *Opened = nullptr;
+            QString Clock;
+            WhenModalOpens([&](QWidget *Modal) {
+                Opened = Modal;
+                Game.Now += 75.0 / 86400;
+                QVERIFY(QTest::qWaitFor([&] { return Game->TimeEdit->text() == u"00:01:15"_s; }, 2000));
+                Clock = Game->TimeEdit->text();
+                // Clicks on the game window go nowhere meanwhile.
+                QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->DBitBtn->geometry().center());
+                QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->UpBitBtn->geometry().center());
+                TypeKey(Case.Closing);
+            });
+            QTest::mouseClick(Case.Command, Qt::LeftButton);
+            QCOMPARE(Opened, Case.Window);
+            QCOMPARE(Clock, u"00:01:15"_s);
+            QCOMPARE(Case.Window->ModalResult(), mrOk);
+            QVERIFY(Game->Game == Before);
+            QCOMPARE(Game->MoveCount, 1);
+            QCOMPARE(Game->StartTime, 0.25);
+            Game.Now = 0.25;
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The elapsed time is written in the user's locale; these cases are in the C locale.
+    qputenv("LC_ALL", "C.UTF-8");
+    QApplication Application(argc, argv);
+    InfoWindowsTest Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+#include "test_info_windows.moc"
