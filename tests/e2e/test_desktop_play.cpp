@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString GameTitle = QStringLiteral("Пятиполь");
-
 // The outer frame's place for a window centred on the screen.
 QPoint CentredOrigin(QSize Outer)
 {
