@@ -1,0 +1,159 @@
+// The end-to-end tests' hands and eyes on the X display, from outside any program.
+#include "Desktop.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace {
+
+constexpr int ToolTimeout = 10000;
+
+QString Id(TWindowId Window) { return QString::number(Window); }
+
+// The first whole number after Label in Text, or -1.
+int NumberAfter(const QString &Text, const QString &Label)
+{
+    const QRegularExpression Pattern(QRegularExpression::escape(Label) + QStringLiteral("\\s*(-?\\d+)"));
+    const QRegularExpressionMatch Match = Pattern.match(Text);
+    return Match.hasMatch() ? Match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+std::optional<QString> RunTool(const QString &Tool, const QStringList &Arguments, bool Quiet)
+{
+    QProcess Process;
+    Process.start(Tool, Arguments);
+    if (!Process.waitForFinished(ToolTimeout)) {
+        qWarning("%s %s did not finish: %s", qPrintable(Tool), qPrintable(Arguments.join(u' ')),
+                 qPrintable(Process.errorString()));
+        Process.kill();
+        Process.waitForFinished();
+        return std::nullopt;
+    }
+    const QString Errors = QString::fromLocal8Bit(Process.readAllStandardError()).trimmed();
+    const bool Answered = Process.exitStatus() == QProcess::NormalExit
+                          && (Process.exitCode() == 0 || (Process.exitCode() == 1 && Errors.isEmpty()));
+    if (!Answered) {
+        if (!Quiet)
+            qWarning("%s %s failed: %s", qPrintable(Tool), qPrintable(Arguments.join(u' ')), qPrintable(Errors));
+        return std::nullopt;
+    }
+    return QString::fromUtf8(Process.readAllStandardOutput());
+}
+
+std::optional<QList<TWindowId>> VisibleWindows(qint64 Pid, const QString &Title)
+{
+    const QStringList Arguments{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--pid"),  QString::number(Pid),   QStringLiteral("--name"),
+                                u'^' + Title + u'$'};
+    // A window that goes away while xdotool walks the window tree makes it fail with an X error;
+    // the next walk no longer meets it.
+    std::optional<QString> Found;
+    for (int Try = 1; Try <= 3 && !Found; ++Try)
+        Found = RunTool(QStringLiteral("xdotool"), Arguments, Try < 3);
+    if (!Found)
+        return std::nullopt;
+    QList<TWindowId> Windows;
+    for (const QString &Line : Found->split(u'\n', Qt::SkipEmptyParts))
+        Windows << Line.toULongLong();
+    return Windows;
+}
+
+QRect ClientArea(TWindowId Window)
+{
+    const QString Info = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Id(Window)}).value_or(QString());
+    if (Info.isEmpty())
+        return {};
+    return {NumberAfter(Info, QStringLiteral("Absolute upper-left X:")),
+            NumberAfter(Info, QStringLiteral("Absolute upper-left Y:")), NumberAfter(Info, QStringLiteral("Width:")),
+            NumberAfter(Info, QStringLiteral("Height:"))};
+}
+
+QMargins FrameExtents(TWindowId Window)
+{
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QString Text = WindowProperty(Window, QStringLiteral("_NET_FRAME_EXTENTS"));
+    const QRegularExpressionMatch Match =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(Text);
+    if (!Match.hasMatch())
+        return {};
+    return {Match.captured(1).toInt(), Match.captured(3).toInt(), Match.captured(2).toInt(),
+            Match.captured(4).toInt()};
+}
+
+QRect SettledOuter(TWindowId Window)
+{
+    constexpr int Still = 300, Timeout = 5000;
+    QElapsedTimer Clock, Unchanged;
+    Clock.start();
+    Unchanged.start();
+    QRect Before;
+    while (Clock.elapsed() < Timeout) {
+        const QMargins Frame = FrameExtents(Window);
+        const QRect Now = Frame.isNull() ? QRect() : ClientArea(Window).marginsAdded(Frame);
+        if (Now.isNull() || Now != Before)
+            Unchanged.restart();
+        else if (Unchanged.elapsed() >= Still)
+            return Now;
+        Before = Now;
+        QTest::qWait(10);
+    }
+    qWarning("window %llu did not settle; last at %d,%d", Window, Before.x(), Before.y());
+    return {};
+}
+
+QString WindowProperty(TWindowId Window, const QString &Property)
+{
+    return RunTool(QStringLiteral("xprop"), {QStringLiteral("-id"), Id(Window), Property}).value_or(QString());
+}
+
+TWindowId FocusedWindow()
+{
+    return RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).value_or(QString()).trimmed().toULongLong();
+}
+
+void ClickAt(QPoint ScreenPoint)
+{
+    // One invocation: the server takes the motion before the press, so the press lands there.
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(ScreenPoint.x()),
+                                        QString::number(ScreenPoint.y()), QStringLiteral("click"),
+                                        QStringLiteral("1")});
+}
+
+void DragFromTo(QPoint From, QPoint To)
+{
+    // In steps, as a hand moves: a window manager starts a drag only once the pointer has moved a
+    // few pixels with the button down.
+    QStringList Arguments{QStringLiteral("mousemove"), QString::number(From.x()), QString::number(From.y()),
+                          QStringLiteral("mousedown"), QStringLiteral("1")};
+    constexpr int Steps = 8;
+    for (int Step = 1; Step <= Steps; ++Step) {
+        const QPoint At = From + (To - From) * Step / Steps;
+        Arguments << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mousemove")
+                  << QString::number(At.x()) << QString::number(At.y());
+    }
+    Arguments << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mouseup") << QStringLiteral("1");
+    RunTool(QStringLiteral("xdotool"), Arguments);
+}
+
+void TypeKeys(const QStringList &Keys)
+{
+    RunTool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + Keys);
+}
+
+QRect ScreenArea()
+{
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+QImage GrabScreen(QRect Area)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, Area.x(), Area.y(), Area.width(), Area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}

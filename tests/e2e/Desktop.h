@@ -1,0 +1,70 @@
+// The end-to-end tests' hands and eyes on the X display, from outside any program: windows found by
+// their titles through the window system, real mouse and keyboard input through the XTEST
+// extension (xdotool), and pixels read back from the screen.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QMargins>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <optional>
+
+using TWindowId = quint64;
+
+// The standard output of an X command-line tool, or nothing when it could not run, failed or took
+// longer than a few seconds, with a warning saying which unless Quiet. A status of 1 without a word
+// on the error output is an answer ("nothing found"), not a failure.
+std::optional<QString> RunTool(const QString &Tool, const QStringList &Arguments, bool Quiet = false);
+
+// The mapped top-level windows of process Pid titled exactly Title (no regular-expression
+// characters in it); nothing when the search failed.
+std::optional<QList<TWindowId>> VisibleWindows(qint64 Pid, const QString &Title);
+// The window's own drawing area in screen pixels, without the window manager's frame.
+QRect ClientArea(TWindowId Window);
+// The frame the window manager has put around the window (null until it has).
+QMargins FrameExtents(TWindowId Window);
+// The window with its frame once the window manager has framed it and it has stayed in place for
+// a moment (windows may be placed again once their frame is known); null if it does not settle.
+QRect SettledOuter(TWindowId Window);
+// The text xprop prints for one property of the window.
+QString WindowProperty(TWindowId Window, const QString &Property);
+// The window that has the keyboard focus.
+TWindowId FocusedWindow();
+
+// A left click at a point of the screen; the pointer stays there.
+void ClickAt(QPoint ScreenPoint);
+// Drags with the left button held from one point of the screen to another.
+void DragFromTo(QPoint From, QPoint To);
+// Keys typed one after another, named as xdotool names them ("Tab", "alt+F4", "Cyrillic_ve").
+void TypeKeys(const QStringList &Keys);
+
+QRect ScreenArea();
+QImage GrabScreen(QRect Area);
+
+// Polls Condition about every 10 ms, letting Qt events run meanwhile, until it holds or Timeout
+// milliseconds have passed; tells whether it came to hold.
+template <typename TCondition>
+bool WaitFor(TCondition Condition, int Timeout)
+{
+    return QTest::qWaitFor(Condition, Timeout);
+}
+
+// Holds the condition has held throughout Duration milliseconds, checked about every 10 ms: for
+// things that must not happen, such as a window closing on Esc.
+template <typename TCondition>
+bool HoldsFor(TCondition Condition, int Duration)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Clock.elapsed() < Duration) {
+        if (!Condition())
+            return false;
+        QTest::qWait(10);
+    }
+    return Condition();
+}
