@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTime>
 
 #include <chrono>
@@ -83,7 +84,14 @@ void RunWithoutButtonIcons(QMessageBox &Box)
     // look alike everywhere without them.
     for (QAbstractButton *Button : Box.buttons())
         Button->setIcon({});
+    // As after a modal window: Qt leaves the reactivation of the window beneath to a window manager,
+    // a moment later or, without one, never, and until then no key reaches the game.
+    const QPointer<QWidget> FocusBefore = QApplication::focusWidget();
     Box.exec();
+    if (FocusBefore) {
+        FocusBefore->activateWindow();
+        FocusBefore->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 } // namespace
