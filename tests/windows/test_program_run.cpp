@@ -1,0 +1,124 @@
+// The program from its entry to its end through a short game: the three windows built as the entry
+// builds them, every command used once, the win closing the main window and ending the event loop.
+// Under the sanitized build LeakSanitizer then checks at exit that everything created was freed.
+#include "Pictures.h"
+#include "PuzAvtUnit1.h"
+#include "PuzRulUnit1.h"
+#include "PuzUnit1.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// Clicks a control of the game window where the player would, through the window system.
+void Click(TGameForm &Form, QWidget *Control)
+{
+    QTest::mouseClick(Form.windowHandle(), Qt::LeftButton, {}, Control->geometry().center());
+}
+
+// Answers the next modal window or box from inside its own loop.
+void WhenModalOpens(std::function<void(QWidget *)> Answer)
+{
+    QTimer::singleShot(0, [Answer] {
+        QWidget *Modal = QApplication::activeModalWidget();
+        QVERIFY2(Modal, "no modal window opened");
+        Answer(Modal);
+    });
+}
+
+void AnswerBox(QWidget *Modal, QMessageBox::StandardButton Button)
+{
+    qobject_cast<QMessageBox *>(Modal)->button(Button)->click();
+}
+
+// The player's part, run from the event loop: Rules, Authors, a New game declined, a move sent
+// home through a portal, a New game accepted and the shortest win.
+void Play(TGameForm &Form)
+{
+    WhenModalOpens([](QWidget *Rules) { Rules->close(); });
+    Click(Form, Form.BitBtn4);
+    WhenModalOpens([](QWidget *About) { About->close(); });
+    Click(Form, Form.BitBtn5);
+    WhenModalOpens([](QWidget *Box) { AnswerBox(Box, QMessageBox::No); });
+    Click(Form, Form.BitBtn3);
+    Click(Form, Form.UpBitBtn); // A from its home onto the portal (1,3) and back
+    QCOMPARE(Form.MoveCount, 1);
+    WhenModalOpens([](QWidget *Box) { AnswerBox(Box, QMessageBox::Yes); });
+    Click(Form, Form.BitBtn3);
+    QCOMPARE(Form.MoveCount, 0);
+
+    const struct {
+        TBitBtn *TGameForm::*Token;
+        TBitBtn *TGameForm::*Arrow;
+    } Presses[] = {
+        {&TGameForm::ABitBtn, &TGameForm::RightBitBtn}, {&TGameForm::ABitBtn, &TGameForm::DownBitBtn},
+        {&TGameForm::BBitBtn, &TGameForm::RightBitBtn}, {&TGameForm::DBitBtn, &TGameForm::LeftBitBtn},
+        {&TGameForm::BBitBtn, &TGameForm::DownBitBtn},  {&TGameForm::CBitBtn, &TGameForm::LeftBitBtn},
+        {&TGameForm::DBitBtn, &TGameForm::RightBitBtn}, {&TGameForm::BBitBtn, &TGameForm::UpBitBtn},
+        {&TGameForm::ABitBtn, &TGameForm::UpBitBtn},    {&TGameForm::CBitBtn, &TGameForm::RightBitBtn},
+        {&TGameForm::CBitBtn, &TGameForm::DownBitBtn},
+    };
+    for (const auto &Press : Presses) {
+        QVERIFY(Form.isVisible());
+        Click(Form, Form.*Press.Token);
+        if (&Press == &Presses[10])
+            WhenModalOpens([](QWidget *Congratulation) { QTest::keyClick(Congratulation, Qt::Key_Return); });
+        Click(Form, Form.*Press.Arrow);
+    }
+}
+
+} // namespace
+
+class ProgramRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aShortGameRunsFromEntryToEnd()
+    {
+        // As the program entry: the game window first, then the two information windows.
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MAINICON())));
+        TGameForm GameForm;
+        TRuleForm Rules;
+        TAboutForm About;
+        RuleForm = &Rules;
+        AboutForm = &About;
+        GameForm.show();
+
+        bool Played = false;
+        QTimer::singleShot(0, [&] {
+            Play(GameForm);
+            Played = !QTest::currentTestFailed();
+            // A failed check leaves the game running; end the loop all the same.
+            if (!Played)
+                QApplication::exit(1);
+        });
+        // Should the win not end the loop, the test fails here instead of hanging.
+        QTimer Watchdog;
+        Watchdog.setSingleShot(true);
+        connect(&Watchdog, &QTimer::timeout, [] { QApplication::exit(2); });
+        Watchdog.start(60'000);
+
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(Played);
+        QVERIFY(!GameForm.isVisible());
+        QCOMPARE(GameForm.MoveCount, 11);
+        const TToken C = GameForm.Game.Tokens[2];
+        QCOMPARE(QPoint(C.Col, C.Row), QPoint(3, 3));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication Application(argc, argv);
+    ProgramRunTest Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+#include "test_program_run.moc"

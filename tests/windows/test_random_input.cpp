@@ -1,0 +1,577 @@
+// The game window under random input: thousands of clicks and keys on every control, every box and
+// window answered at random, and after each one the window checked against a model of the game that
+// says what the input should have done; and a storm of clicks queued behind a long press.
+// Seeded: a failure names the seed, and PUZ_SEED=<seed> replays it.
+#include "GameFixture.h"
+
+#include "Board.h"
+#include "BoardText.h"
+#include "Solver.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QWindow>
+
+#include <deque>
+#include <optional>
+
+namespace {
+
+constexpr int Steps = 2000;
+
+quint32 SeedFromEnvironment()
+{
+    const QByteArray Given = qgetenv("PUZ_SEED");
+    return Given.isEmpty() ? QRandomGenerator::global()->generate() : Given.toUInt();
+}
+
+QRect Square(int Col, int Row) { return {1 + 64 * (Col - 1), 1 + 64 * (Row - 1), 64, 64}; }
+
+std::array<TBitBtn *, 4> TokenButtons(TGameForm &Form) { return {Form.ABitBtn, Form.BBitBtn, Form.CBitBtn, Form.DBitBtn}; }
+std::array<TBitBtn *, 4> Arrows(TGameForm &Form) { return {Form.UpBitBtn, Form.DownBitBtn, Form.RightBitBtn, Form.LeftBitBtn}; }
+
+struct TWinWatch : TBoardView {
+    bool Won = false;
+    void SlideStep(std::uint8_t, TDirection) override {}
+    void ReturnHome(std::uint8_t, int, int) override {}
+    void Victory() override { Won = true; }
+};
+
+// The command letters of the window: "&Выход", "&Новая игра", "&Правила", "&Авторы", and one that
+// belongs to no command.
+const struct {
+    Qt::Key Key;
+    const char16_t *Text;
+    TBitBtn *TGameForm::*Command;
+} Letters[] = {
+    {Qt::Key(0x412), u"в", &TGameForm::BitBtn1}, {Qt::Key(0x41D), u"н", &TGameForm::BitBtn3},
+    {Qt::Key(0x41F), u"п", &TGameForm::BitBtn4}, {Qt::Key(0x410), u"а", &TGameForm::BitBtn5},
+    {Qt::Key(0x416), u"ж", nullptr},
+};
+
+// How the box or window that a step may open is answered: drawn before every step, whether one opens
+// or not, so that a seed replays the same answers.
+struct TAnswer {
+    int Way;
+    std::optional<QPoint> ClickMeanwhile; // a click on the game window while the modal one is open
+};
+
+// Confirmation answers: the Yes button, Enter, Y; the No button, Esc, N; a close request (Cancel).
+constexpr int ConfirmationWays = 7;
+bool IsYes(int Way) { return Way % ConfirmationWays < 3; }
+
+// Answers the modal window or box that opens while a step runs, from inside its own loop.
+class TModalAnswerer : public QObject {
+public:
+    QWidget *GameWindow = nullptr;
+    std::optional<TAnswer> Pending;
+    QStringList Opened;      // "title: text" of each modal answered
+    QStringList Failures;    // what went wrong, for the step's check
+
+    TModalAnswerer()
+    {
+        Poll.setInterval(0);
+        connect(&Poll, &QTimer::timeout, this, &TModalAnswerer::Check);
+    }
+    void Arm(TAnswer Answer)
+    {
+        Pending = Answer;
+        Opened.clear();
+        Failures.clear();
+        Poll.start();
+    }
+    void Disarm() { Poll.stop(); }
+
+private:
+    QTimer Poll;
+    QPointer<QWidget> Answered;
+    QElapsedTimer SinceAnswer;
+
+    void Check()
+    {
+        QWidget *Modal = QApplication::activeModalWidget();
+        if (!Modal)
+            return;
+        if (!Pending) {
+            // One step opens one modal at most; one that stays open after its answer must not
+            // hang the test.
+            if (Modal == Answered && SinceAnswer.elapsed() > 3000) {
+                Failures << QStringLiteral("%1 stayed open after its answer").arg(Modal->windowTitle());
+                Modal->close();
+            } else if (Modal != Answered) {
+                Failures << QStringLiteral("a second modal opened: %1").arg(Modal->windowTitle());
+                Modal->close();
+            }
+            return;
+        }
+        const TAnswer Answer = *Pending;
+        Pending.reset();
+        Answered = Modal;
+        SinceAnswer.start();
+        auto *Box = qobject_cast<QMessageBox *>(Modal);
+        Opened << Modal->windowTitle() + QStringLiteral(": ") + (Box ? Box->text() : QString());
+        if (Answer.ClickMeanwhile)
+            QTest::mouseClick(GameWindow->windowHandle(), Qt::LeftButton, {}, *Answer.ClickMeanwhile);
+        if (Box && Box->windowTitle() == QStringLiteral("Confirm"))
+            AnswerConfirmation(Box, Answer.Way % ConfirmationWays);
+        else if (Box)
+            AnswerInformation(Box, Answer.Way % 4);
+        else if (auto *Form = qobject_cast<TForm *>(Modal))
+            AnswerWindow(Form, Answer.Way % 3);
+        else
+            Failures << QStringLiteral("unknown modal %1").arg(Modal->windowTitle());
+    }
+
+    static void AnswerConfirmation(QMessageBox *Box, int Way)
+    {
+        switch (Way) {
+        case 0: QTest::mouseClick(Box->button(QMessageBox::Yes), Qt::LeftButton); break;
+        case 1: QTest::keyClick(Box, Qt::Key_Return); break;
+        case 2: QTest::keyClick(Box, Qt::Key_Y); break;
+        case 3: QTest::mouseClick(Box->button(QMessageBox::No), Qt::LeftButton); break;
+        case 4: QTest::keyClick(Box, Qt::Key_Escape); break;
+        case 5: QTest::keyClick(Box, Qt::Key_N); break;
+        case 6: Box->close(); break;
+        }
+    }
+    static void AnswerInformation(QMessageBox *Box, int Way)
+    {
+        switch (Way) {
+        case 0: QTest::keyClick(Box, Qt::Key_Return); break;
+        case 1: QTest::keyClick(Box, Qt::Key_Escape); break;
+        case 2: QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton); break;
+        case 3: Box->close(); break;
+        }
+    }
+    static void AnswerWindow(TForm *Form, int Way)
+    {
+        QList<TBitBtn *> Buttons = Form->findChildren<TBitBtn *>();
+        switch (Way) {
+        case 0: QTest::keyClick(Form->focusWidget() ? Form->focusWidget() : Form, Qt::Key_Return); break;
+        case 1:
+            if (!Buttons.isEmpty())
+                QTest::mouseClick(Buttons.front(), Qt::LeftButton);
+            break;
+        case 2: Form->close(); break;
+        }
+        // A window without a button to end it still ends by a close request.
+        if (Form->ModalResult() == mrNone)
+            Form->close();
+    }
+};
+
+// Clicks queued as the window system queues input: each is handed to the game window's QWindow only
+// when the event loop next dispatches events, and the window routes it to the control under it.
+// (Qt 6 mouse events made ahead of their delivery share one event point, so every queued click
+// would take the position of the last one made: each is made when its turn comes.)
+class TQueuedClicks : public QObject {
+public:
+    explicit TQueuedClicks(QWindow *GameWindow) : Window(GameWindow) {}
+    bool Empty() const { return Waiting.empty(); }
+    void Post(QPoint At)
+    {
+        Waiting.push_back(At);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+protected:
+    bool event(QEvent *Event) override
+    {
+        if (Event->type() != QEvent::User)
+            return QObject::event(Event);
+        const QPoint At = Waiting.front();
+        Waiting.pop_front();
+        for (QEvent::Type Type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent Click(Type, At, Window->mapToGlobal(At), Qt::LeftButton,
+                              Type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(Window, &Click);
+        }
+        return true;
+    }
+
+private:
+    QWindow *Window;
+    std::deque<QPoint> Waiting;
+};
+
+// Drives one game window after another with random input and keeps the model that the window is
+// checked against: the game, the counter, and what the step should have opened or closed.
+struct TRandomPlayer {
+    quint32 Seed;
+    QRandomGenerator Random;
+    GameFixture &Fixture;
+    TModalAnswerer Answerer;
+
+    TGame Model;
+    int Count = 0;
+    std::deque<TBitBtn *TGameForm::*> Guide; // a shortest win, as the clicks that play it
+    TGame GuideFrom;                          // the game the guide's next click was planned for
+    bool Guided = false;
+
+    // What the current step should do beyond the model.
+    int ModalsExpected = 0;
+    bool CloseExpected = false;
+    bool WinExpected = false;
+    QString Step;
+
+    int Wins = 0, Exits = 0, NewGames = 0, Presses = 0;
+
+    TRandomPlayer(quint32 GivenSeed, GameFixture &Game) : Seed(GivenSeed), Random(GivenSeed), Fixture(Game)
+    {
+        StartGame();
+    }
+
+    TGameForm &Form() { return *Fixture; }
+
+    void StartGame()
+    {
+        Model = TGame();
+        Count = 0;
+        Guide.clear();
+        Guided = Random.bounded(2) == 0;
+        Answerer.GameWindow = &Form();
+    }
+
+    // A new program run: a fresh window in place of the closed one.
+    void RestartWindow()
+    {
+        Fixture.Form = std::make_unique<TGameForm>();
+        Fixture->show();
+        Fixture->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Fixture.Form.get()));
+        StartGame();
+    }
+
+    // What clicking Control does in the model, with Answer for any box it opens.
+    void ExpectClick(QWidget *Control, const TAnswer &Answer)
+    {
+        TGameForm &F = Form();
+        const auto Tokens = TokenButtons(F);
+        const auto ArrowButtons = Arrows(F);
+        for (std::uint8_t Id = 1; Id <= 4; ++Id)
+            if (Control == Tokens[Id - 1])
+                Model.Select(Id);
+        for (int Direction = 0; Direction < 4; ++Direction)
+            if (Control == ArrowButtons[Direction]) {
+                ++Count;
+                ++Presses;
+                TWinWatch Watch;
+                Model.MoveToken(*Model.TokenById(Model.Selected), TDirection(Direction), Watch);
+                if (Watch.Won) {
+                    ModalsExpected = 1;
+                    CloseExpected = WinExpected = true;
+                }
+            }
+        if (Control == F.BitBtn4 || Control == F.BitBtn5)
+            ModalsExpected = 1;
+        if (Control == F.BitBtn1) {
+            ModalsExpected = 1;
+            CloseExpected = IsYes(Answer.Way);
+            Exits += CloseExpected;
+        }
+        if (Control == F.BitBtn3) {
+            ModalsExpected = 1;
+            if (IsYes(Answer.Way)) {
+                Model.ResetBoard();
+                Count = 0;
+                Guide.clear();
+                ++NewGames;
+            }
+        }
+    }
+
+    // A point inside a control, or anywhere in the window now and then.
+    QPoint RandomPoint()
+    {
+        TGameForm &F = Form();
+        const int Pick = Random.bounded(100);
+        QWidget *Control;
+        if (Pick < 10 || Pick >= 97)
+            return {Random.bounded(F.width()), Random.bounded(F.height())};
+        if (Pick < 40)
+            Control = TokenButtons(F)[Random.bounded(4)];
+        else if (Pick < 80)
+            Control = Arrows(F)[Random.bounded(4)];
+        else if (Pick < 84)
+            Control = F.BitBtn2;
+        else if (Pick < 88)
+            Control = Random.bounded(2) ? F.TimeEdit : static_cast<QWidget *>(F.TurnEdit);
+        else if (Pick < 92)
+            Control = F.BitBtn3;
+        else if (Pick < 94)
+            Control = F.BitBtn4;
+        else if (Pick < 96)
+            Control = F.BitBtn5;
+        else
+            Control = F.BitBtn1;
+        // Inside by a pixel, off the seams where the pad's buttons overlap.
+        const QRect Inside = Control->geometry().adjusted(1, 1, -1, -1);
+        return {Inside.left() + Random.bounded(Inside.width()), Inside.top() + Random.bounded(Inside.height())};
+    }
+
+    // The next click of a shortest win from the model's position, worked out afresh once the last
+    // one has been played out or spoilt by other input.
+    std::optional<QPoint> GuidedPoint()
+    {
+        if (Guide.empty() || !(Model == GuideFrom)) {
+            Guide.clear();
+            const std::optional<std::vector<TPress>> Win = Solve(Model);
+            if (!Win)
+                return std::nullopt;
+            const std::array TokenFields{&TGameForm::ABitBtn, &TGameForm::BBitBtn, &TGameForm::CBitBtn, &TGameForm::DBitBtn};
+            const std::array ArrowFields{&TGameForm::UpBitBtn, &TGameForm::DownBitBtn, &TGameForm::RightBitBtn,
+                                         &TGameForm::LeftBitBtn};
+            for (const TPress &Press : *Win) {
+                Guide.push_back(TokenFields[Press.Id - 1]);
+                Guide.push_back(ArrowFields[Press.Direction]);
+            }
+        }
+        TBitBtn *Control = Form().*Guide.front();
+        Guide.pop_front();
+        return Control->geometry().center();
+    }
+
+    // One random input, with its effect on the model.
+    void SendInput(const TAnswer &Answer)
+    {
+        TGameForm &F = Form();
+        QWindow *Window = F.windowHandle();
+        const int Kind = Random.bounded(100);
+        std::optional<QPoint> Click;
+        if (Guided && Kind < 60)
+            Click = GuidedPoint();
+        if (Click || Kind < 55) {
+            const QPoint At = Click ? *Click : RandomPoint();
+            QWidget *Target = F.childAt(At);
+            Step += QStringLiteral("click at (%1,%2) on %3").arg(At.x()).arg(At.y()).arg(Target ? Target->objectName() : QString());
+            ExpectClick(Target, Answer);
+            GuideFrom = Model;
+            QTest::mouseClick(Window, Qt::LeftButton, {}, At);
+            return;
+        }
+        // Keys go where the window system sends them: to the window's focused control.
+        QWidget *Focus = F.focusWidget();
+        auto *FocusButton = qobject_cast<TBitBtn *>(Focus);
+        Step += QStringLiteral("on %1 key ").arg(Focus ? Focus->objectName() : QStringLiteral("nothing"));
+        const int Key = Random.bounded(100);
+        if (Key < 15) {
+            Step += QStringLiteral("Tab");
+            QTest::keyClick(Window, Qt::Key_Tab);
+        } else if (Key < 20) {
+            Step += QStringLiteral("Shift+Tab");
+            QTest::keyClick(Window, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (Key < 35) {
+            const Qt::Key Keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+            const Qt::Key Arrow = Keys[Random.bounded(4)];
+            Step += QStringLiteral("arrow %1").arg(int(Arrow));
+            QTest::keyClick(Window, Arrow);
+        } else if (Key < 70) {
+            const bool Space = Key < 55;
+            Step += Space ? QStringLiteral("Space") : QStringLiteral("Enter");
+            if (FocusButton)
+                ExpectClick(FocusButton, Answer);
+            QTest::keyClick(Window, Space ? Qt::Key_Space : Qt::Key_Return);
+        } else if (Key < 75) {
+            Step += QStringLiteral("Esc");
+            QTest::keyClick(Window, Qt::Key_Escape);
+        } else if (Key < 82) {
+            const char Letter = char('a' + Random.bounded(26));
+            Step += QStringLiteral("letter %1").arg(Letter);
+            QTest::keyClick(Window, Letter);
+        } else {
+            // A command letter: alone it presses its button while a button has the focus; with Alt
+            // it presses it wherever the focus is.
+            const auto &Letter = Letters[Random.bounded(int(std::size(Letters)))];
+            const bool Alt = Key >= 91;
+            Step += QStringLiteral("%1%2").arg(Alt ? QStringLiteral("Alt+") : QString(), QString::fromUtf16(Letter.Text));
+            if (Letter.Command && (Alt || FocusButton))
+                ExpectClick(F.*Letter.Command, Answer);
+            QTest::sendKeyEvent(QTest::Click, Window, Letter.Key, QString::fromUtf16(Letter.Text),
+                                Alt ? Qt::AltModifier : Qt::NoModifier);
+        }
+    }
+
+    QString Where() const { return QStringLiteral("seed %1 (rerun with PUZ_SEED=%1), %2: ").arg(Seed).arg(Step); }
+
+    void VerifyRest()
+    {
+        TGameForm &F = Form();
+        QVERIFY2(F.isVisible(), qPrintable(Where() + "the window closed"));
+        QVERIFY2(F.Game == Model, qPrintable(Where() + "game " + QString::fromStdString(StateText(F.Game))
+                                             + ", expected " + QString::fromStdString(StateText(Model))));
+        QVERIFY2(F.MoveCount == Count, qPrintable(Where() + QStringLiteral("counter %1, expected %2").arg(F.MoveCount).arg(Count)));
+        QVERIFY2(F.TurnEdit->text() == QString::number(Count), qPrintable(Where() + "display " + F.TurnEdit->text()));
+        const auto Buttons = TokenButtons(F);
+        for (const TToken &Token : F.Game.Tokens)
+            QVERIFY2(Buttons[Token.Id - 1]->geometry() == Square(Token.Col, Token.Row),
+                     qPrintable(Where() + Buttons[Token.Id - 1]->objectName() + " off its square"));
+    }
+
+    void PlayStep(int Number)
+    {
+        Step = QStringLiteral("step %1, ").arg(Number);
+        ModalsExpected = 0;
+        CloseExpected = WinExpected = false;
+        TAnswer Answer{int(Random.bounded(ConfirmationWays * 4 * 3)), std::nullopt};
+        if (Random.bounded(2))
+            Answer.ClickMeanwhile = RandomPoint();
+        Answerer.Arm(Answer);
+        SendInput(Answer);
+        Answerer.Disarm();
+
+        QVERIFY2(Answerer.Failures.isEmpty(), qPrintable(Where() + Answerer.Failures.join("; ")));
+        QVERIFY2(Answerer.Opened.size() == ModalsExpected,
+                 qPrintable(Where() + QStringLiteral("expected %1 modal, saw: %2").arg(ModalsExpected).arg(Answerer.Opened.join("; "))));
+        QVERIFY2(!QApplication::activeModalWidget(), qPrintable(Where() + "a modal stayed open"));
+        if (WinExpected) {
+            QVERIFY2(Answerer.Opened.front() == ApplicationTitle() + QStringLiteral(": Поздравляем! Вы очень умны."),
+                     qPrintable(Where() + Answerer.Opened.front()));
+            const TToken &C = Form().Game.Tokens[TokenC - 1];
+            QVERIFY2(C.Col == 3 && C.Row == 3, qPrintable(Where() + "won without C on the centre"));
+            ++Wins;
+        }
+        if (CloseExpected) {
+            QVERIFY2(!Form().isVisible(), qPrintable(Where() + "the window stayed open"));
+            RestartWindow();
+            return;
+        }
+        VerifyRest();
+    }
+};
+
+} // namespace
+
+class RandomInputTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Without a window manager to reactivate it, the game window stayed inactive after a box closed,
+    // and its command letters (Alt+letter) did nothing until the player clicked the window.
+    void theFocusComesBackAfterABoxSoTheKeyboardStillWorks()
+    {
+        GameFixture Game;
+        TModalAnswerer Answerer;
+        Answerer.GameWindow = Game.Form.get();
+        Answerer.Arm({4, std::nullopt}); // Esc
+        QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->BitBtn3->geometry().center());
+        Answerer.Disarm();
+        QCOMPARE(Answerer.Opened.size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), Game.Form.get());
+        QCOMPARE(QApplication::focusWidget(), Game->BitBtn3);
+        Answerer.Arm({2, std::nullopt}); // a close request
+        QTest::sendKeyEvent(QTest::Click, Game->windowHandle(), Qt::Key(0x41F), QStringLiteral("п"), Qt::AltModifier);
+        Answerer.Disarm();
+        QCOMPARE(Answerer.Opened, QStringList{QStringLiteral("Правила: ")});
+    }
+
+    // Clicks queued behind a long press wait for it and are then handled one by one, in the order they
+    // came, none lost: an animation dispatches no event. Each click is logged when its button goes
+    // down and again once the window's handler for it has returned, so a click handled during
+    // another's handler shows up between that one's two entries.
+    void aClickStormQueuedBehindALongPressIsHandledAfterItInOrder()
+    {
+        const quint32 Seed = SeedFromEnvironment();
+        QRandomGenerator Random(Seed);
+        GameFixture Game;
+        // A pressed Left from (4,5) comes onto the portal (3,5) and evicts D, which evicts B, which
+        // evicts C: four tokens shrink, travel and grow, the longest press there is.
+        Game->Game = *ParseLayout("A=4,5 B=5,4 C=1,2 D=1,4", 1).Game;
+        const auto Buttons = TokenButtons(*Game);
+        for (const TToken &Token : Game->Game.Tokens) {
+            Buttons[Token.Id - 1]->SetLeft(Square(Token.Col, Token.Row).left());
+            Buttons[Token.Id - 1]->SetTop(Square(Token.Col, Token.Row).top());
+        }
+
+        QStringList Log;
+        std::vector<QWidget *> Logged(Buttons.begin(), Buttons.end());
+        for (TBitBtn *Arrow : Arrows(*Game))
+            Logged.push_back(Arrow);
+        Logged.push_back(Game->BitBtn2);
+        for (QWidget *Control : Logged) {
+            auto *Button = static_cast<QAbstractButton *>(Control);
+            // Connected after the window's own handlers, so "done" comes once they have returned.
+            connect(Button, &QAbstractButton::pressed, [&Log, Button] { Log << "pressed " + Button->objectName(); });
+            connect(Button, &QAbstractButton::clicked, [&Log, Button] { Log << "done " + Button->objectName(); });
+        }
+
+        // The storm is planned on a model of the game, so a click on a token goes where that token
+        // will stand by the time the click is handled.
+        TGame Model = Game->Game;
+        int Count = 0;
+        std::vector<QPoint> Clicks;
+        QStringList Expected;
+        const auto Plan = [&](QWidget *Control) {
+            Clicks.push_back(Control->geometry().center());
+            Expected << "pressed " + Control->objectName() << "done " + Control->objectName();
+        };
+        TWinWatch Watch;
+        Expected << "pressed LeftBitBtn" << "done LeftBitBtn";
+        Model.MoveToken(Model.Tokens[0], dirLeft, Watch);
+        ++Count;
+        for (int Click = 0; Click < 60; ++Click) {
+            const int Pick = Random.bounded(10);
+            if (Pick < 4) {
+                const TDirection Direction = TDirection(Random.bounded(4));
+                TGame After = Model;
+                After.MoveToken(*After.TokenById(After.Selected), Direction, Watch);
+                // A win would end the game halfway through the storm.
+                if (Watch.Won) {
+                    Plan(Game->BitBtn2);
+                    continue;
+                }
+                Plan(Arrows(*Game)[Direction]);
+                Model = After;
+                ++Count;
+            } else if (Pick < 8) {
+                const std::uint8_t Id = std::uint8_t(1 + Random.bounded(4));
+                const TToken &Token = Model.Tokens[Id - 1];
+                Clicks.push_back(Square(Token.Col, Token.Row).center());
+                Expected << "pressed " + Buttons[Id - 1]->objectName() << "done " + Buttons[Id - 1]->objectName();
+                Model.Select(Id);
+            } else if (Pick < 9) {
+                Plan(Game->BitBtn2);
+            } else {
+                // A square no token will stand on: the board takes no clicks.
+                int Col, Row;
+                do {
+                    Col = 1 + Random.bounded(5);
+                    Row = 1 + Random.bounded(5);
+                } while (Model.OccupiedAt(Col, Row));
+                Clicks.push_back(Square(Col, Row).center());
+            }
+        }
+
+        // The storm is queued first and the long press then comes straight from the window system,
+        // as a click does while the others wait behind it in the queue.
+        TQueuedClicks Queue(Game->windowHandle());
+        for (const QPoint At : Clicks)
+            Queue.Post(At);
+        QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->LeftBitBtn->geometry().center());
+        const QString Where = QStringLiteral("seed %1 (rerun with PUZ_SEED=%1): ").arg(Seed);
+        QTRY_VERIFY_WITH_TIMEOUT(Queue.Empty(), 60'000);
+        QVERIFY2(Log == Expected, qPrintable(Where + "handled " + Log.join(", ") + "\nexpected " + Expected.join(", ")));
+        QVERIFY2(Game->Game == Model, qPrintable(Where + QString::fromStdString(StateText(Game->Game))));
+        QCOMPARE(Game->MoveCount, Count);
+        for (const TToken &Token : Game->Game.Tokens)
+            QCOMPARE(Buttons[Token.Id - 1]->geometry(), Square(Token.Col, Token.Row));
+    }
+
+    void randomClicksKeysAndAnswersNeverLoseAMove()
+    {
+        const quint32 Seed = SeedFromEnvironment();
+        GameFixture Game;
+        TRandomPlayer Player(Seed, Game);
+        for (int Number = 0; Number < Steps; ++Number) {
+            Player.PlayStep(Number);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        qInfo("seed %u: %d presses, %d wins, %d exits, %d new games", Seed, Player.Presses, Player.Wins, Player.Exits,
+              Player.NewGames);
+    }
+};
+
+QTEST_MAIN(RandomInputTest)
+#include "test_random_input.moc"
