@@ -2,7 +2,7 @@
 // the time from exec to the first painted pixel of its window, its memory once painted and settled,
 // and, if asked, its CPU time and wake-ups while it sits idle.
 // Usage: bench_launch [--idle SECONDS] PROGRAM [ARGUMENTS...]
-// Prints one line: startup_ms=... startup_cpu_ms=... rss_kib=... pss_kib=... [cpu_percent=...
+// Prints one line: startup_ms=... startup_cpu_ms=... rss_mib=... pss_mib=... [cpu_percent=...
 // wakeups_per_s=...]; the CPU time to the first paint tells the program's own work from waiting.
 // The root window must be one plain colour (Xvfb -br): an unpainted window shows the root through.
 #include <xcb/xcb.h>
@@ -196,9 +196,10 @@ int main(int argc, char *argv[])
 
     std::this_thread::sleep_for(SettleTime);
     const std::string Proc = "/proc/" + std::to_string(Child);
-    std::printf("startup_ms=%.1f startup_cpu_ms=%.1f rss_kib=%ld pss_kib=%ld",
+    std::printf("startup_ms=%.1f startup_cpu_ms=%.1f rss_mib=%.2f pss_mib=%.2f",
                 std::chrono::duration<double, std::milli>(Painted - Start).count(), 1000 * CpuAtPaint,
-                ProcField(Proc + "/status", "VmRSS"), ProcField(Proc + "/smaps_rollup", "Pss"));
+                double(ProcField(Proc + "/status", "VmRSS")) / 1024,
+                double(ProcField(Proc + "/smaps_rollup", "Pss")) / 1024);
 
     if (IdleSeconds > 0) {
         const TActivity Before = Activity(Child);
