@@ -1,9 +1,11 @@
-// How long the move engine takes for one press of each kind, and the solver from the starting layout
-// (target: under 50 ms).
+// How long the move engine takes for one press of each kind and for a million random presses, and
+// the solver from the starting layout (target: under 50 ms).
 #include "BoardText.h"
 #include "Solver.h"
 
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 namespace {
 
@@ -57,9 +59,31 @@ void BM_SolveFromStart(benchmark::State &State)
     }
 }
 
+// A long session of play: a million presses of random tokens in random directions, every one
+// counted as a press of the game would be; a won game starts over. Seeded, so each iteration
+// makes the same presses.
+void BM_MillionRandomPresses(benchmark::State &State)
+{
+    TCountingView View;
+    for (auto _ : State) {
+        std::mt19937 Random(20240101);
+        TGame Game;
+        for (int Press = 0; Press < 1'000'000; ++Press) {
+            const auto Draw = Random();
+            Game.Select(static_cast<std::uint8_t>(1 + Draw % 4));
+            Game.MoveToken(*Game.TokenById(Game.Selected), static_cast<TDirection>(Draw / 4 % 4), View);
+            const TToken &C = Game.Tokens[TokenC - 1];
+            if (C.Col == CentreSquare.Col && C.Row == CentreSquare.Row)
+                Game = TGame();
+        }
+        benchmark::DoNotOptimize(Game);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PressRefused);
 BENCHMARK(BM_PressSlideOfFourSquares);
 BENCHMARK(BM_PressReturnWithThreeEvictions);
 BENCHMARK(BM_SolveFromStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MillionRandomPresses)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,10 @@
 QImage TransparentFrame(const QImage &Glyph, int Frames, int Index)
 {
     const int Width = Glyph.width() / Frames;
-    QImage Frame = Glyph.copy(Index * Width, 0, Width, Glyph.height()).convertToFormat(QImage::Format_ARGB32);
+    // Premultiplied is what the raster engine blends directly, and a token's face is drawn at every
+    // step of a move. With only fully opaque and fully clear pixels the colours stay the same.
+    QImage Frame = Glyph.copy(Index * Width, 0, Width, Glyph.height())
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb Key = Frame.pixel(0, Frame.height() - 1);
     for (int y = 0; y < Frame.height(); ++y) {
         auto *Line = reinterpret_cast<QRgb *>(Frame.scanLine(y));

@@ -129,34 +129,46 @@ void Disc(QImage &Picture, int Low, int High, Colour C)
 
 } // namespace
 
+// The windows show these pictures over and over (token C six times at start-up), and drawing one
+// from its geometry takes about a millisecond: each is drawn once, and callers share it (a copy of
+// a QImage is shallow, and a caller that changes its copy gets one of its own).
+
 QImage TokenAPicture()
 {
-    return TokenPicture(Colour::Maroon, Colour::Red, Colour::Silver, SpiralA);
+    static const QImage Picture = TokenPicture(Colour::Maroon, Colour::Red, Colour::Silver, SpiralA);
+    return Picture;
 }
 
 QImage TokenBPicture()
 {
-    return TokenPicture(Colour::Green, Colour::Lime, Colour::Grey, SquareB);
+    static const QImage Picture = TokenPicture(Colour::Green, Colour::Lime, Colour::Grey, SquareB);
+    return Picture;
 }
 
 QImage TokenCPicture()
 {
-    return TokenPicture(Colour::Olive, Colour::Yellow, Colour::Silver, DoubleSpiralC);
+    static const QImage Picture = TokenPicture(Colour::Olive, Colour::Yellow, Colour::Silver, DoubleSpiralC);
+    return Picture;
 }
 
 QImage TokenDPicture()
 {
-    return TokenPicture(Colour::Navy, Colour::Blue, Colour::Silver, HookD);
+    static const QImage Picture = TokenPicture(Colour::Navy, Colour::Blue, Colour::Silver, HookD);
+    return Picture;
 }
 
 QImage CentrePicture()
 {
-    QImage Picture = TokenCPicture();
-    for (int Y = 0; Y < Picture.height(); ++Y)
-        for (int X = 0; X < Picture.width(); ++X) {
-            const Colour C = PixelColour(Picture, X, Y);
-            SetPixel(Picture, X, Y, C == Colour::Olive ? Colour::Grey : C == Colour::Yellow ? Colour::Silver : C);
-        }
+    static const QImage Picture = [] {
+        QImage Centre = TokenCPicture();
+        for (int Y = 0; Y < Centre.height(); ++Y)
+            for (int X = 0; X < Centre.width(); ++X) {
+                const Colour C = PixelColour(Centre, X, Y);
+                SetPixel(Centre, X, Y,
+                         C == Colour::Olive ? Colour::Grey : C == Colour::Yellow ? Colour::Silver : C);
+            }
+        return Centre;
+    }();
     return Picture;
 }
 
@@ -164,14 +176,17 @@ QImage PortalPicture()
 {
     // Back to front; each line is a disc covered by the next one inside it. The outer two circles are
     // centred between pixels, the inner ones on the pixel (31, 31).
-    QImage Picture = BlankPicture(64, 64, Palette::Standard, Colour::Grey);
-    Disc(Picture, 0, 63, Colour::Black);
-    Disc(Picture, 1, 62, Colour::Silver);
-    Disc(Picture, 9, 54, Colour::Black);
-    Disc(Picture, 11, 52, Colour::Grey);
-    Disc(Picture, 19, 43, Colour::Black);
-    Disc(Picture, 21, 41, Colour::Silver);
-    Disc(Picture, 29, 33, Colour::Black);
+    static const QImage Picture = [] {
+        QImage Portal = BlankPicture(64, 64, Palette::Standard, Colour::Grey);
+        Disc(Portal, 0, 63, Colour::Black);
+        Disc(Portal, 1, 62, Colour::Silver);
+        Disc(Portal, 9, 54, Colour::Black);
+        Disc(Portal, 11, 52, Colour::Grey);
+        Disc(Portal, 19, 43, Colour::Black);
+        Disc(Portal, 21, 41, Colour::Silver);
+        Disc(Portal, 29, 33, Colour::Black);
+        return Portal;
+    }();
     return Picture;
 }
 

@@ -2,6 +2,7 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 
@@ -20,11 +21,11 @@ struct Strike {
 };
 
 const Strike Strikes[] = {
-    {11, false, ":/fonts/crox1h_c.pcf.gz"},
-    {11, true, ":/fonts/crox1hb_c.pcf.gz"},
-    {14, true, ":/fonts/crox2hb_c.pcf.gz"},
-    {20, true, ":/fonts/crox4hb_c.pcf.gz"},
-    {34, true, ":/fonts/crox6hb_c.pcf.gz"},
+    {11, false, ":/fonts/crox1h_c.pcf"},
+    {11, true, ":/fonts/crox1hb_c.pcf"},
+    {14, true, ":/fonts/crox2hb_c.pcf"},
+    {20, true, ":/fonts/crox4hb_c.pcf"},
+    {34, true, ":/fonts/crox6hb_c.pcf"},
 };
 
 // Returns the family as "Family [foundry]". The strikes call themselves "Helvetica", a name that
@@ -34,7 +35,10 @@ QString LoadStrikes()
 {
     QString Family;
     for (const Strike &Each : Strikes) {
-        const int Id = QFontDatabase::addApplicationFont(QString::fromLatin1(Each.File));
+        // An uncompressed resource hands over the program's own bytes; the font database keeps
+        // them by reference rather than reading a copy.
+        const QResource Strike(QString::fromLatin1(Each.File));
+        const int Id = QFontDatabase::addApplicationFontFromData(Strike.uncompressedData());
         if (Id >= 0)
             Family = QFontDatabase::applicationFontFamilies(Id).value(0);
     }

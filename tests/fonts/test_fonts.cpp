@@ -95,11 +95,11 @@ void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize_data()
     QTest::addColumn<QString>("Resource");
     QTest::addColumn<int>("StrikePixels");
     QTest::addColumn<int>("LineHeight");
-    QTest::newRow("11 px, 8 pt") << 11 << false << ":/fonts/crox1h_c.pcf.gz" << 11 << 13;
-    QTest::newRow("11 px bold, 8 pt") << 11 << true << ":/fonts/crox1hb_c.pcf.gz" << 11 << 13;
-    QTest::newRow("13 px bold, 10 pt") << 13 << true << ":/fonts/crox2hb_c.pcf.gz" << 14 << 16;
-    QTest::newRow("19 px bold, 14 pt") << 19 << true << ":/fonts/crox4hb_c.pcf.gz" << 20 << 24;
-    QTest::newRow("32 px bold, 24 pt") << 32 << true << ":/fonts/crox6hb_c.pcf.gz" << 34 << 37;
+    QTest::newRow("11 px, 8 pt") << 11 << false << ":/fonts/crox1h_c.pcf" << 11 << 13;
+    QTest::newRow("11 px bold, 8 pt") << 11 << true << ":/fonts/crox1hb_c.pcf" << 11 << 13;
+    QTest::newRow("13 px bold, 10 pt") << 13 << true << ":/fonts/crox2hb_c.pcf" << 14 << 16;
+    QTest::newRow("19 px bold, 14 pt") << 19 << true << ":/fonts/crox4hb_c.pcf" << 20 << 24;
+    QTest::newRow("32 px bold, 24 pt") << 32 << true << ":/fonts/crox6hb_c.pcf" << 34 << 37;
 }
 
 void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize()
