@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int Repetitions = 15;
+constexpr int Repetitions = 21;
 constexpr double Target = 1.3; // at most this many times the floor
 constexpr int Pitch = 64;
 
