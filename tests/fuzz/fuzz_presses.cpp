@@ -90,6 +90,7 @@ void RequireAtRest(std::uint8_t SelectedBefore)
             }
         }
     Require(Marked == 4, "grid does not mark exactly four squares");
+    Require(Game.Selected >= 1 && Game.Selected <= 4, "no token selected");
     Require(Game.Selected == SelectedBefore, "a press changed the selection");
 }
 
