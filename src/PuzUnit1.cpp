@@ -204,6 +204,8 @@ void TGameForm::BitBtn3Click()
     if (ConfirmationBox(QStringLiteral("Вы действительно хотите начать новую игру?")) != mrYes)
         return;
     StartTime = Time();
+    // The next tick shows the new game's time at once rather than at the old game's next second.
+    Timer1->SetNextTick(0);
     MoveCount = 0;
     ShowCount();
     ResetButtons();
@@ -215,9 +217,13 @@ void TGameForm::BitBtn5Click() { AboutForm->ShowModal(); }
 
 void TGameForm::Timer1Timer()
 {
-    const QString Text = TimeToText(Time() - StartTime);
+    const double Elapsed = Time() - StartTime;
+    const QString Text = TimeToText(Elapsed);
     if (TimeEdit->text() != Text)
         TimeEdit->setText(Text);
+    // The text can change only when a new whole second begins, so the next tick comes exactly then.
+    // It is never more than a second ahead: a change of the system clock shows within a second.
+    Timer1->SetNextTick(MillisecondsToNextSecond(Elapsed));
 }
 
 void TGameForm::Victory()

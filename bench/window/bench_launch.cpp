@@ -4,7 +4,7 @@
 // Usage: bench_launch [--idle SECONDS] PROGRAM [ARGUMENTS...]
 // Prints one line: startup_ms=... startup_cpu_ms=... rss_mib=... pss_mib=... [cpu_percent=...
 // wakeups_per_s=...]; the CPU time to the first paint tells the program's own work from waiting.
-// The root window must be one plain colour (Xvfb -br): an unpainted window shows the root through.
+// An unpainted window shows the root through, so the root is first made one plain colour, black.
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -154,7 +154,10 @@ int main(int argc, char *argv[])
     xcb_connection_t *Connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(Connection))
         Fail("cannot open the display");
-    const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
+    const xcb_screen_t *Screen = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data;
+    const xcb_window_t Root = Screen->root;
+    xcb_change_window_attributes(Connection, Root, XCB_CW_BACK_PIXEL, &Screen->black_pixel);
+    xcb_clear_area(Connection, 0, Root, 0, 0, 0, 0);
     const std::uint32_t Mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(Connection, Root, XCB_CW_EVENT_MASK, &Mask);
     // Also a round trip, so the event mask is in place before the program starts.

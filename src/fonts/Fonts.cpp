@@ -10,22 +10,22 @@
 
 namespace {
 
-// Cronyx cut its 100-dpi strikes at the point sizes "MS Sans Serif" comes in, and at 8, 10, 14 and
-// 24 points their line heights (13, 16, 24 and 37 px) are those of the Windows font at 96 dpi. So a
+// Cronyx cut its 100-dpi strikes at the point sizes "MS Sans Serif" comes in, and at 8, 10 and 14
+// points their line heights (13, 16 and 24 px) are those of the Windows font at 96 dpi. So a
 // character height is matched by point size, not by pixels: 13 px (10 pt at 96 dpi) is the 14-pixel
-// strike. Only the strikes the windows use are shipped.
-struct Strike {
+// strike. Only the strikes the windows draw text with are shipped: the token buttons' 24-point font
+// has no caption to draw, so its strike is neither shipped nor loaded.
+struct TStrike {
     int Pixels;
     bool Bold;
     const char *File;
 };
 
-const Strike Strikes[] = {
+const TStrike Strikes[] = {
     {11, false, ":/fonts/crox1h_c.pcf"},
     {11, true, ":/fonts/crox1hb_c.pcf"},
     {14, true, ":/fonts/crox2hb_c.pcf"},
     {20, true, ":/fonts/crox4hb_c.pcf"},
-    {34, true, ":/fonts/crox6hb_c.pcf"},
 };
 
 // Returns the family as "Family [foundry]". The strikes call themselves "Helvetica", a name that
@@ -34,11 +34,11 @@ const Strike Strikes[] = {
 QString LoadStrikes()
 {
     QString Family;
-    for (const Strike &Each : Strikes) {
+    for (const TStrike &Each : Strikes) {
         // An uncompressed resource hands over the program's own bytes; the font database keeps
         // them by reference rather than reading a copy.
-        const QResource Strike(QString::fromLatin1(Each.File));
-        const int Id = QFontDatabase::addApplicationFontFromData(Strike.uncompressedData());
+        const QResource File(QString::fromLatin1(Each.File));
+        const int Id = QFontDatabase::addApplicationFontFromData(File.uncompressedData());
         if (Id >= 0)
             Family = QFontDatabase::applicationFontFamilies(Id).value(0);
     }
@@ -53,8 +53,8 @@ QFont SansSerifFont(int PixelHeight, bool Bold)
 
     // The point size at 96 dpi, expressed in pixels of a 100-dpi strike.
     const double Wanted = PixelHeight * 100.0 / 96.0;
-    const Strike *Nearest = nullptr;
-    for (const Strike &Each : Strikes) {
+    const TStrike *Nearest = nullptr;
+    for (const TStrike &Each : Strikes) {
         if (Each.Bold != Bold)
             continue;
         if (!Nearest || std::abs(Each.Pixels - Wanted) < std::abs(Nearest->Pixels - Wanted))

@@ -12,8 +12,7 @@
 namespace {
 
 // The original platform delivered timer ticks on its clock interrupt, every 15.6 ms, whatever the
-// interval asked for. 16 ms keeps an idle 1-ms clock near 60 wake-ups a second while the display
-// still follows each second within about 16 ms.
+// interval asked for.
 constexpr int TimerResolution = 16;
 
 // The border of the edit box: 2 px, sunken.
@@ -127,13 +126,18 @@ void TBevel::paintEvent(QPaintEvent *)
     }
 }
 
-TTimer::TTimer(QObject *Parent, int Interval, bool Enabled) : QObject(Parent)
-{
+TTimer::TTimer(QObject *Parent, int Interval, bool Enabled)
     // Rounded up to whole ticks of the resolution, as the original platform's timer came out.
-    const int Ticks = (std::max(Interval, 1) + TimerResolution - 1) / TimerResolution;
-    Ticker.setInterval(Ticks * TimerResolution);
+    : QObject(Parent), TickInterval((std::max(Interval, 1) + TimerResolution - 1) / TimerResolution * TimerResolution)
+{
+    Ticker.setInterval(TickInterval);
     Ticker.setTimerType(Qt::PreciseTimer);
-    connect(&Ticker, &QTimer::timeout, this, &TTimer::Timer);
+    connect(&Ticker, &QTimer::timeout, this, [this] {
+        // Back to the interval before the handler runs, so that the handler may ask again.
+        if (Ticker.interval() != TickInterval)
+            Ticker.setInterval(TickInterval);
+        emit Timer();
+    });
     SetEnabled(Enabled);
 }
 
@@ -143,4 +147,9 @@ void TTimer::SetEnabled(bool Enabled)
         Ticker.start();
     else
         Ticker.stop();
+}
+
+void TTimer::SetNextTick(int Milliseconds)
+{
+    Ticker.start(std::max(Milliseconds, 0));
 }

@@ -24,6 +24,13 @@ constexpr qint64 MsPerDay = 24 * 60 * 60 * 1000;
 
 std::function<double()> TestClock;
 
+// An elapsed time to the nearest millisecond, 0 to a day. A game past midnight gives a negative
+// difference of two times of day; a day more is the time that has really passed.
+qint64 ElapsedMilliseconds(double Elapsed)
+{
+    return (qRound64(Elapsed * MsPerDay) % MsPerDay + MsPerDay) % MsPerDay;
+}
+
 // A locale's time format without its time-zone and AM/PM fields, so that it writes an elapsed
 // time: with no AM/PM field Qt counts the hours 0 to 23. Quoted text is kept as it is, and so is
 // every other literal except the brackets that held a removed field ("H:mm:ss (t)").
@@ -115,13 +122,16 @@ void SetClockForTesting(std::function<double()> Clock)
 
 QString TimeToText(double Elapsed)
 {
-    // To the nearest millisecond, then whole seconds. A game past midnight gives a negative
-    // difference of two times of day; a day more is the time that has really passed.
-    const qint64 Ms = (qRound64(Elapsed * MsPerDay) % MsPerDay + MsPerDay) % MsPerDay;
+    const qint64 Ms = ElapsedMilliseconds(Elapsed);
     // Qt reads the system locale once per process, so its format is worked out once too.
     static const QLocale Locale = QLocale::system();
     static const QString Format = ElapsedTimeFormat(Locale.timeFormat(QLocale::LongFormat));
     return Locale.toString(QTime::fromMSecsSinceStartOfDay(int(Ms / 1000 * 1000)), Format);
+}
+
+int MillisecondsToNextSecond(double Elapsed)
+{
+    return int(1000 - ElapsedMilliseconds(Elapsed) % 1000);
 }
 
 void Sleep(int Milliseconds)

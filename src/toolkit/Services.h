@@ -16,6 +16,8 @@ void SetClockForTesting(std::function<double()> Clock);
 // An elapsed time (a fraction of a day) written in the user's long time format: hour, two-digit
 // minutes and seconds, the locale's separator; whole seconds, the fraction dropped.
 QString TimeToText(double Elapsed);
+// How long until the text of Elapsed changes, that is until its next whole second: 1 to 1000 ms.
+int MillisecondsToNextSecond(double Elapsed);
 
 // Suspends the thread without dispatching any event.
 void Sleep(int Milliseconds);

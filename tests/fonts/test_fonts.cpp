@@ -67,7 +67,6 @@ const Use Uses[] = {
     {"static texts", 11, true},
     {"labels", 13, true},
     {"displays", 19, true},
-    {"token buttons", 32, true},
 };
 
 } // namespace
@@ -99,7 +98,6 @@ void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize_data()
     QTest::newRow("11 px bold, 8 pt") << 11 << true << ":/fonts/crox1hb_c.pcf" << 11 << 13;
     QTest::newRow("13 px bold, 10 pt") << 13 << true << ":/fonts/crox2hb_c.pcf" << 14 << 16;
     QTest::newRow("19 px bold, 14 pt") << 19 << true << ":/fonts/crox4hb_c.pcf" << 20 << 24;
-    QTest::newRow("32 px bold, 24 pt") << 32 << true << ":/fonts/crox6hb_c.pcf" << 34 << 37;
 }
 
 void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize()

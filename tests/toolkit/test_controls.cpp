@@ -8,6 +8,10 @@
 #include <QSet>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -207,6 +211,45 @@ private slots:
         // Ticks never come early, so there cannot be more than one per 16 ms after the first.
         const qint64 Elapsed = Clock.elapsed();
         QVERIFY2(Ticks <= Elapsed / 16 + 1, qPrintable(u"%1 ticks in %2 ms"_s.arg(Ticks).arg(Elapsed)));
+    }
+
+    // A handler may ask for just the next tick; without asking again, the timer goes back to its
+    // interval, so a handler that asks nothing still gets its ticks.
+    void aHandlerCanAskForTheNextTickAlone()
+    {
+        TTimer Timer(nullptr, 1);
+        QCOMPARE(Timer.NextTickInterval(), 16);
+        std::vector<int> Asked; // what the timer had been asked for when each tick came
+        connect(&Timer, &TTimer::Timer, [&] {
+            Asked.push_back(Timer.NextTickInterval());
+            if (Asked.size() == 1) {
+                Timer.SetNextTick(3);
+                QCOMPARE(Timer.NextTickInterval(), 3);
+            }
+        });
+        QTRY_VERIFY(Asked.size() >= 3);
+        QCOMPARE(Asked[0], 16);
+        QCOMPARE(Asked[1], 16);
+        QCOMPARE(Asked[2], 16);
+
+        Timer.SetEnabled(false);
+        Timer.SetNextTick(0);
+        const std::size_t Before = Asked.size();
+        QTRY_VERIFY(Asked.size() > Before);
+    }
+
+    // A tick that falls due while a handler holds the loop comes in the loop's very next pass.
+    void aTickDueDuringAHandlerComesAsSoonAsTheLoopRuns()
+    {
+        TTimer Timer(nullptr, 1000);
+        int Ticks = 0;
+        connect(&Timer, &TTimer::Timer, [&] { ++Ticks; });
+        Timer.SetNextTick(2);
+        // This test function is the handler that holds the loop past the tick's due time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QCOMPARE(Ticks, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(Ticks, 1);
     }
 };
 

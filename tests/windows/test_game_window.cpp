@@ -359,16 +359,90 @@ private slots:
         QCOMPARE(Game.About.windowTitle(), QStringLiteral("Авторы"));
     }
 
-    void clockShowsTheElapsedTimeOnlyWhenItChanges()
+    // Each tick shows the elapsed time and asks for the next tick just when the next whole second
+    // of it begins, never more than a second ahead, whatever the time of day has done meanwhile.
+    void clockTicksWhenTheNextSecondBegins_data()
+    {
+        QTest::addColumn<double>("StartSeconds"); // of the day, as StartTime holds them
+        QTest::addColumn<double>("NowSeconds");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("NextTick");
+        const double Six = 6 * 3600;
+        QTest::newRow("at the start") << Six << Six << "00:00:00" << 1000;
+        QTest::newRow("a millisecond before a second") << Six << Six + 0.999 << "00:00:00" << 1;
+        QTest::newRow("as a second begins") << Six << Six + 1 << "00:00:01" << 1000;
+        QTest::newRow("within a minute") << Six << Six + 65.7 << "00:01:05" << 300;
+        QTest::newRow("hours") << Six << Six + 36123.9 << "10:02:03" << 100;
+        QTest::newRow("a start of odd milliseconds") << Six + 0.123 << Six + 4 << "00:00:03" << 123;
+        QTest::newRow("past midnight") << 86400.0 - 5 << 7.25 << "00:00:12" << 750;
+        QTest::newRow("time of day set back") << Six << Six - 3600.4 << "22:59:59" << 400;
+        QTest::newRow("time of day set forward, or a resume") << Six << Six + 5 * 3600 + 0.002 << "05:00:00" << 998;
+    }
+    void clockTicksWhenTheNextSecondBegins()
+    {
+        QFETCH(double, StartSeconds);
+        QFETCH(double, NowSeconds);
+        QFETCH(QString, Text);
+        QFETCH(int, NextTick);
+        GameFixture Game;
+        Game->StartTime = StartSeconds / 86400;
+        Game.Now = NowSeconds / 86400;
+        emit Game->Timer1->Timer();
+        QCOMPARE(Game->TimeEdit->text(), Text);
+        QCOMPARE(Game->Timer1->NextTickInterval(), NextTick);
+    }
+
+    // The next tick after a confirmed New game comes at once and shows the new game's time; the
+    // one after comes as its first second ends.
+    void newGameRestartsTheClockAtOnce()
     {
         GameFixture Game;
-        QCOMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:00"));
-        Game.Now += (3600 * 10 + 2 * 60 + 3.9) / 86400;
-        QTRY_COMPARE(Game->TimeEdit->text(), QStringLiteral("10:02:03"));
-        // Past midnight the clock goes on counting the true elapsed time.
-        Game->StartTime = (86400 - 5) / 86400.0;
-        Game.Now = 7 / 86400.0;
-        QTRY_COMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:12"));
+        Game.Now += 20.3 / 86400;
+        emit Game->Timer1->Timer();
+        QCOMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:20"));
+        WhenModalOpens([](QWidget *Box) { qobject_cast<QMessageBox *>(Box)->button(QMessageBox::Yes)->click(); });
+        Click(Game->BitBtn3);
+        QCOMPARE(Game->StartTime, Game.Now);
+        QCOMPARE(Game->Timer1->NextTickInterval(), 0);
+        QTRY_COMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(Game->Timer1->NextTickInterval(), 1000);
+        Game.Now += 1.0 / 86400;
+        emit Game->Timer1->Timer();
+        QCOMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:01"));
+    }
+
+    // A tick that falls due while a handler holds the loop (a move's animation, the pause before
+    // the congratulation) comes as soon as the loop runs again, and the display catches up.
+    void clockCatchesUpAfterAHandlerHoldsTheLoop()
+    {
+        GameFixture Game;
+        Game.Now += 2.998 / 86400;
+        emit Game->Timer1->Timer();
+        QCOMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:02"));
+        // This test function is the handler: no event is dispatched until it asks.
+        Game.Now += 5.0 / 86400;
+        Sleep(Game->Timer1->NextTickInterval() + 5);
+        QCoreApplication::processEvents();
+        QCOMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:07"));
+    }
+
+    // A modal box runs its own loop; the ticks asked for before it opened and those each tick asks
+    // for keep coming inside it.
+    void clockKeepsTickingInsideAModalLoop()
+    {
+        GameFixture Game;
+        QStringList Shown;
+        WhenModalOpens([&](QWidget *Box) {
+            for (const double Seconds : {1.0, 2.0, 3.0}) {
+                Game.Now = 0.25 + Seconds / 86400;
+                const QString Expected = QStringLiteral("00:00:0%1").arg(Seconds);
+                if (QTest::qWaitFor([&] { return Game->TimeEdit->text() == Expected; }))
+                    Shown << Expected;
+            }
+            qobject_cast<QMessageBox *>(Box)->button(QMessageBox::No)->click();
+        });
+        Click(Game->BitBtn3);
+        QCOMPARE(Shown, QStringList({"00:00:01", "00:00:02", "00:00:03"}));
     }
 };
 
