@@ -32,8 +32,7 @@ private slots:
         QTest::addColumn<QString>("presses");
         QTest::newRow("fresh game") << "";
         QTest::newRow("after one eviction") << "A Down, D Left, A Right";
-        QTest::newRow("C on the centre") << "A Right, A Down, B Right, D Left, B Down, C Left, D Right, B Up, "
-                                            "A Up, C Right, C Down";
+        QTest::newRow("C on the centre") << QString::fromStdString(PressesText(ShortestWin));
         QTest::newRow("scattered, C selected") << "B Right, D Left, D Down, D Left, A Right, C Left";
     }
     void resetBoardRestoresTheStartingLayoutFromAnyPosition()

@@ -2,6 +2,7 @@
 // positions only (no occupancy grid) and an explicit work list instead of nested calls.
 #include "Board.h"
 #include "BoardText.h"
+#include "Seed.h"
 
 #include <QTest>
 
@@ -147,8 +148,7 @@ private slots:
     // it, each call must come after the change it shows.
     void randomPlayAgreesWithTheModel()
     {
-        const QByteArray Given = qgetenv("PUZ_SEED");
-        const std::uint32_t Seed = Given.isEmpty() ? std::random_device()() : Given.toUInt();
+        const std::uint32_t Seed = SeedFromEnvironment();
         std::mt19937 Random(Seed);
         const auto Fail = [&](int PressNumber, const QString &What) {
             QFAIL(qPrintable(

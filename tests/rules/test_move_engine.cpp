@@ -14,13 +14,11 @@ const QString Start = "A=1,4 B=1,2 C=5,2 D=5,4 selected=A";
 TGame Placed(std::array<TSquare, 4> Squares, std::uint8_t Selected)
 {
     TGame Game;
-    for (auto &Column : Game.Occupied)
-        Column.fill(0);
     for (std::uint8_t Id = 1; Id <= 4; ++Id) {
         const TSquare Square = Squares[Id - 1];
         Game.Tokens[Id - 1] = {static_cast<std::uint8_t>(Square.Col), static_cast<std::uint8_t>(Square.Row), Id};
-        Game.OccupiedAt(Square.Col, Square.Row) = 1;
     }
+    Game.MarkOccupied();
     Game.Selected = Selected;
     return Game;
 }
@@ -195,15 +193,13 @@ private slots:
     void elevenPressWinFromTheStart()
     {
         TGame Game;
-        const auto Presses = ParsePresses("A Right, A Down, B Right, D Left, B Down, C Left, D Right, B Up, "
-                                          "A Up, C Right, C Down");
-        for (std::size_t Index = 0; Index < Presses.size(); ++Index) {
+        for (std::size_t Index = 0; Index < ShortestWin.size(); ++Index) {
             TCallLog Log;
-            Play(Game, Presses[Index], Log);
+            Play(Game, ShortestWin[Index], Log);
             const QStringList Calls = CallList(Log);
             QVERIFY2(Calls.filter("ReturnHome").isEmpty(), qPrintable(Calls.join(' ')));
-            QCOMPARE(Calls.count("Victory()"), Index + 1 == Presses.size() ? 1 : 0);
-            if (Index + 1 == Presses.size())
+            QCOMPARE(Calls.count("Victory()"), Index + 1 == ShortestWin.size() ? 1 : 0);
+            if (Index + 1 == ShortestWin.size())
                 QCOMPARE(Calls.last(), QString("Victory()"));
         }
         QCOMPARE(TextOf(Game), QString("A=4,2 B=4,1 C=3,3 D=3,4 selected=C"));

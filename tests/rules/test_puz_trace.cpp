@@ -1,4 +1,7 @@
 // puz-trace end to end: the built program fed with input, its standard output, errors and exit status.
+#include "BoardText.h"
+#include "Games.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -55,8 +58,8 @@ private slots:
             << QByteArray("state A=2,2 B=3,3 C=4,4 D=5,5 selected=C\n") + StartLine << QByteArray() << 0;
         QTest::newRow("solve from the start leaves the state as it was")
             << QByteArray("select B\nsolve\nstate\n")
-            << QByteArray("solution 11: A Right, A Down, B Right, D Left, B Down, C Left, D Right, B Up, A Up, "
-                          "C Right, C Down\nstate A=1,4 B=1,2 C=5,2 D=5,4 selected=B\n")
+            << QByteArray("solution 11: ") + PressesText(ShortestWin).c_str()
+                   + "\nstate A=1,4 B=1,2 C=5,2 D=5,4 selected=B\n"
             << QByteArray() << 0;
         QTest::newRow("solve after nine presses of the win")
             << QByteArray("layout A=4,2 B=4,1 C=1,2 D=3,4\nsolve\n")

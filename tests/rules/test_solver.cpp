@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString KnownWin = "A Right, A Down, B Right, D Left, B Down, C Left, D Right, B Up, A Up, C Right, C Down";
-
 // Plays the presses and says which of them called Victory, e.g. "...........V".
 QString VictoryPattern(TGame Game, const std::vector<TPress> &Presses)
 {
@@ -20,14 +18,6 @@ QString VictoryPattern(TGame Game, const std::vector<TPress> &Presses)
         Pattern += CallList(Log).contains("Victory()") ? 'V' : '.';
     }
     return Pattern;
-}
-
-QString SolutionText(const std::vector<TPress> &Presses)
-{
-    QStringList Items;
-    for (const TPress Press : Presses)
-        Items << QString::fromStdString(PressText(Press));
-    return Items.join(", ");
 }
 
 } // namespace
@@ -48,16 +38,15 @@ private slots:
         QFETCH(int, played);
         TGame Game;
         TCallLog Log;
-        const std::vector<TPress> Known = ParsePresses(KnownWin);
         for (int Index = 0; Index < played; ++Index)
-            Play(Game, Known[Index], Log);
+            Play(Game, ShortestWin[Index], Log);
         const TGame Before = Game;
 
         const auto Solution = Solve(Game);
         QVERIFY(Game == Before);
         QVERIFY(Solution);
-        QCOMPARE(int(Solution->size()), 11 - played);
-        QCOMPARE(VictoryPattern(Game, *Solution), QString(10 - played, '.') + 'V');
+        QCOMPARE(int(Solution->size()), int(ShortestWin.size()) - played);
+        QCOMPARE(VictoryPattern(Game, *Solution), QString(int(ShortestWin.size()) - 1 - played, '.') + 'V');
     }
 
     void solutionDependsOnThePositionNotOnTheSelection()
@@ -67,7 +56,7 @@ private slots:
             Game.Select(Id);
             const auto Solution = Solve(Game);
             QVERIFY(Solution);
-            QCOMPARE(Solution->size(), std::size_t(11));
+            QCOMPARE(Solution->size(), ShortestWin.size());
         }
     }
 
@@ -84,9 +73,9 @@ private slots:
     {
         QFETCH(QString, state);
         QFETCH(QString, solution);
-        const auto Solution = Solve(GameFromText(state));
-        QVERIFY(Solution);
-        QCOMPARE(SolutionText(*Solution), solution);
+        const auto Found = Solve(GameFromText(state));
+        QVERIFY(Found);
+        QCOMPARE(QString::fromStdString(PressesText(*Found)), solution);
     }
 
     // Play never gets here, but then every press ends with a win test that finds C there, so the
