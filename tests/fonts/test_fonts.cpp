@@ -1,16 +1,15 @@
 // Tests of the font that stands in for "MS Sans Serif": where it comes from, what it can show, and
 // that the texts laid out for the original font still fit where they stand.
+#include "DrawnText.h"
 #include "Fonts.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <QRawFont>
 #include <QTest>
 
-#include <algorithm>
 
 namespace {
 
@@ -21,33 +20,24 @@ struct Drawn {
     int FirstStem = 0;     // width of the first run of ink across the text's middle row
 };
 
-// Draws black on white, as a bitmap font must come out: nothing but those two colours.
+// What the drawn text looks like: a bitmap font must come out black on white and nothing else.
 Drawn Draw(const QFont &Font, const QString &Text)
 {
     const QFontMetrics Metrics(Font);
-    const int Advance = Metrics.horizontalAdvance(Text);
-    QImage Canvas(Advance + Metrics.height(), Metrics.height(), QImage::Format_RGB32);
-    Canvas.fill(Qt::white);
-    {
-        QPainter Painter(&Canvas);
-        Painter.setFont(Font);
-        Painter.setPen(Qt::black);
-        Painter.drawText(0, Metrics.ascent(), Text);
-    }
+    const QImage Canvas = TextOnWhite(Font, Text);
     Drawn Result;
-    Result.End = Advance;
-    for (int y = 0; y < Canvas.height(); ++y)
-        for (int x = 0; x < Canvas.width(); ++x) {
-            const QRgb Pixel = Canvas.pixel(x, y);
+    Result.End = DrawnEnd(Font, Text);
+    for (int Y = 0; Y < Canvas.height(); ++Y)
+        for (int X = 0; X < Canvas.width(); ++X) {
+            const QRgb Pixel = Canvas.pixel(X, Y);
             if (Pixel == qRgb(255, 255, 255))
                 continue;
             ++Result.InkPixels;
-            Result.End = std::max(Result.End, x + 1);
             Result.TwoColours = Result.TwoColours && Pixel == qRgb(0, 0, 0);
         }
     const int Middle = Metrics.ascent() - Metrics.xHeight() / 2;
-    for (int x = 0; x < Canvas.width(); ++x)
-        if (Canvas.pixel(x, Middle) == qRgb(0, 0, 0))
+    for (int X = 0; X < Canvas.width(); ++X)
+        if (Canvas.pixel(X, Middle) == qRgb(0, 0, 0))
             ++Result.FirstStem;
         else if (Result.FirstStem > 0)
             break;

@@ -5,6 +5,7 @@
 // For each candidate it prints every Rules-window text at the window's bold 11 px font and the two
 // game-window labels at bold 13 px, rendered width against stored width, and for texts followed by a
 // picture on their line the room left before it. A summary table closes the output.
+#include "DrawnText.h"
 #include "Fonts.h"
 
 #include <QFont>
@@ -12,8 +13,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -90,29 +89,6 @@ const std::vector<Candidate> Candidates = {
     {"Nimbus Sans Bold, stretch 112", {}, "Nimbus Sans", 112},
 };
 
-// Where the text ends: its advance, or its ink if a glyph reaches past the advance.
-int RenderedEnd(const QFont &Font, const QString &Text)
-{
-    const QFontMetrics Metrics(Font);
-    const int Advance = Metrics.horizontalAdvance(Text);
-    QImage Canvas(Advance + Metrics.height(), Metrics.height(), QImage::Format_RGB32);
-    Canvas.fill(Qt::white);
-    {
-        QPainter Painter(&Canvas);
-        Painter.setFont(Font);
-        Painter.setPen(Qt::black);
-        Painter.drawText(0, Metrics.ascent(), Text);
-    }
-    int InkEnd = 0;
-    for (int y = 0; y < Canvas.height(); ++y)
-        for (int x = Canvas.width() - 1; x >= InkEnd; --x)
-            if (Canvas.pixel(x, y) != QColor(Qt::white).rgb()) {
-                InkEnd = x + 1;
-                break;
-            }
-    return std::max(Advance, InkEnd);
-}
-
 struct Fit {
     double SumRatio = 0;
     double MinRatio = std::numeric_limits<double>::max();
@@ -146,7 +122,7 @@ Fit Measure(const QFont &RulesFont, const QFont &LabelFont)
     int RenderedSum = 0;
     int StoredSum = 0;
     for (const StoredText &Item : RulesTexts) {
-        const int End = RenderedEnd(RulesFont, QString::fromUtf16(Item.Text));
+        const int End = DrawnEnd(RulesFont, QString::fromUtf16(Item.Text));
         const double Ratio = double(End) / Item.Width;
         RenderedSum += End;
         StoredSum += Item.Width;
@@ -165,7 +141,7 @@ Fit Measure(const QFont &RulesFont, const QFont &LabelFont)
     Result.SumRatio = double(RenderedSum) / StoredSum;
     for (int i = 0; i < 2; ++i) {
         const StoredText &Item = Labels[i];
-        Result.LabelEnds[i] = RenderedEnd(LabelFont, QString::fromUtf16(Item.Text));
+        Result.LabelEnds[i] = DrawnEnd(LabelFont, QString::fromUtf16(Item.Text));
         std::printf("  %-13s stored %3d  rendered %3d  %+3d  height %d of 16\n", Item.Name,
                     Item.Width, Result.LabelEnds[i], Result.LabelEnds[i] - Item.Width,
                     QFontMetrics(LabelFont).height());
