@@ -102,33 +102,32 @@ class PicturesTest : public QObject {
 private slots:
     void everyPictureHasItsSizeAndPalette()
     {
-        struct Case {
+        // By kind, told by the name: the board pictures, the icon, the button glyphs (two frames
+        // side by side) and the OK button's glyph.
+        const struct {
             const char *Name;
-            Draw Picture;
             QSize Size;
             const QList<QRgb> &Palette;
+        } Kinds[] = {
+            {"Picture", {64, 64}, StandardPalette},
+            {"MAINICON", {32, 32}, StandardPalette},
+            {"OkGlyph", {36, 18}, GlyphPalette},
+            {"Glyph", {32, 16}, GlyphPalette},
         };
-        const Case Cases[] = {
-            {"TokenA", TokenAPicture, {64, 64}, StandardPalette}, {"TokenB", TokenBPicture, {64, 64}, StandardPalette},
-            {"TokenC", TokenCPicture, {64, 64}, StandardPalette}, {"TokenD", TokenDPicture, {64, 64}, StandardPalette},
-            {"Portal", PortalPicture, {64, 64}, StandardPalette}, {"Centre", CentrePicture, {64, 64}, StandardPalette},
-            {"MAINICON", MAINICON, {32, 32}, StandardPalette},    {"Left", LeftGlyph, {32, 16}, GlyphPalette},
-            {"Right", RightGlyph, {32, 16}, GlyphPalette},        {"Up", UpGlyph, {32, 16}, GlyphPalette},
-            {"Down", DownGlyph, {32, 16}, GlyphPalette},          {"Pad", PadGlyph, {32, 16}, GlyphPalette},
-            {"Exit", ExitGlyph, {32, 16}, GlyphPalette},          {"NewGame", NewGameGlyph, {32, 16}, GlyphPalette},
-            {"Rules", RulesGlyph, {32, 16}, GlyphPalette},        {"Authors", AuthorsGlyph, {32, 16}, GlyphPalette},
-            {"Ok", OkGlyph, {36, 18}, GlyphPalette},
-        };
-        for (const Case &C : Cases) {
-            const QImage Picture = C.Picture();
-            QVERIFY2(Picture.format() == QImage::Format_Indexed8, C.Name);
-            QCOMPARE(Picture.size(), C.Size);
+        for (const TNamedPicture &Named : AllPictures()) {
+            const QString Name = QString::fromLatin1(Named.Name);
+            const auto Kind = std::find_if(std::begin(Kinds), std::end(Kinds),
+                                           [&](const auto &K) { return Name.endsWith(QLatin1String(K.Name)); });
+            QVERIFY2(Kind != std::end(Kinds), Named.Name);
+            const QImage Picture = Named.Draw();
+            QVERIFY2(Picture.format() == QImage::Format_Indexed8, Named.Name);
+            QCOMPARE(Picture.size(), Kind->Size);
             QList<QRgb> Table;
             for (QRgb Entry : Picture.colorTable()) {
-                QVERIFY2(qAlpha(Entry) == 255, C.Name);
+                QVERIFY2(qAlpha(Entry) == 255, Named.Name);
                 Table.append(Entry & 0xFFFFFF);
             }
-            QVERIFY2(Table == C.Palette, C.Name);
+            QVERIFY2(Table == Kind->Palette, Named.Name);
         }
     }
 

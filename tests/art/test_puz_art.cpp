@@ -43,27 +43,10 @@ private slots:
         const QString Out = Temp.filePath(QStringLiteral("new/pictures"));
         const Run R = Start(QStringLiteral(PUZ_ART), {Out});
         QCOMPARE(R.ExitCode, 0);
-        struct Case {
-            const char *File;
-            QImage (*Draw)();
-            QSize Size;
-        };
-        const Case Cases[] = {
-            {"TokenAPicture.png", TokenAPicture, {64, 64}}, {"TokenBPicture.png", TokenBPicture, {64, 64}},
-            {"TokenCPicture.png", TokenCPicture, {64, 64}}, {"TokenDPicture.png", TokenDPicture, {64, 64}},
-            {"PortalPicture.png", PortalPicture, {64, 64}}, {"CentrePicture.png", CentrePicture, {64, 64}},
-            {"LeftGlyph.png", LeftGlyph, {32, 16}},         {"RightGlyph.png", RightGlyph, {32, 16}},
-            {"UpGlyph.png", UpGlyph, {32, 16}},             {"DownGlyph.png", DownGlyph, {32, 16}},
-            {"PadGlyph.png", PadGlyph, {32, 16}},           {"ExitGlyph.png", ExitGlyph, {32, 16}},
-            {"NewGameGlyph.png", NewGameGlyph, {32, 16}},   {"RulesGlyph.png", RulesGlyph, {32, 16}},
-            {"AuthorsGlyph.png", AuthorsGlyph, {32, 16}},   {"OkGlyph.png", OkGlyph, {36, 18}},
-            {"MAINICON.png", MAINICON, {32, 32}},
-        };
-        QCOMPARE(QDir(Out).entryList(QDir::Files).size(), qsizetype(std::size(Cases)));
-        for (const Case &C : Cases) {
-            const QImage Written(QDir(Out).filePath(QString::fromLatin1(C.File)));
-            QCOMPARE(Written.size(), C.Size);
-            QVERIFY2(SameIndexedPicture(Written, C.Draw()), C.File);
+        QCOMPARE(QDir(Out).entryList(QDir::Files).size(), qsizetype(AllPictures().size()));
+        for (const TNamedPicture &Picture : AllPictures()) {
+            const QString File = QString::fromLatin1(Picture.Name) + QStringLiteral(".png");
+            QVERIFY2(SameIndexedPicture(QImage(QDir(Out).filePath(File)), Picture.Draw()), qPrintable(File));
         }
     }
 
