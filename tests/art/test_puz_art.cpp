@@ -11,12 +11,12 @@
 
 namespace {
 
-struct Run {
+struct TRun {
     int ExitCode;
     QByteArray Errors;
 };
 
-Run Start(const QString &Program, const QStringList &Arguments)
+TRun Start(const QString &Program, const QStringList &Arguments)
 {
     QProcess Process;
     Process.start(Program, Arguments);
@@ -34,14 +34,14 @@ bool SameIndexedPicture(const QImage &Written, const QImage &Drawn)
 
 } // namespace
 
-class PuzArtToolTest : public QObject {
+class TPuzArtToolTest : public QObject {
     Q_OBJECT
 private slots:
-    void writesEveryPictureIntoANewDirectory()
+    void WritesEveryPictureIntoANewDirectory()
     {
         QTemporaryDir Temp;
         const QString Out = Temp.filePath(QStringLiteral("new/pictures"));
-        const Run R = Start(QStringLiteral(PUZ_ART), {Out});
+        const TRun R = Start(QStringLiteral(PUZ_ART), {Out});
         QCOMPARE(R.ExitCode, 0);
         QCOMPARE(QDir(Out).entryList(QDir::Files).size(), qsizetype(AllPictures().size()));
         for (const TNamedPicture &Picture : AllPictures()) {
@@ -50,7 +50,7 @@ private slots:
         }
     }
 
-    void refusesAPlaceItCannotWrite()
+    void RefusesAPlaceItCannotWrite()
     {
         QTemporaryDir Temp;
         const QString File = Temp.filePath(QStringLiteral("plain-file"));
@@ -59,14 +59,14 @@ private slots:
         F.close();
         // Being root does not help with these: a file stands where a directory is needed.
         for (const QString &Out : {File, File + QStringLiteral("/below")}) {
-            const Run R = Start(QStringLiteral(PUZ_ART), {Out});
+            const TRun R = Start(QStringLiteral(PUZ_ART), {Out});
             QCOMPARE(R.ExitCode, 2);
             QVERIFY2(R.Errors.contains(QFile::encodeName(Out)), R.Errors.constData());
         }
         QCOMPARE(Start(QStringLiteral(PUZ_ART), {}).ExitCode, 2);
     }
 
-    void writesTheDesktopIconsEnlargedByWholePixels()
+    void WritesTheDesktopIconsEnlargedByWholePixels()
     {
         QTemporaryDir Temp;
         QCOMPARE(Start(QStringLiteral(PUZ_ICONS), {Temp.path(), QStringLiteral("32"), QStringLiteral("96")}).ExitCode, 0);
@@ -75,11 +75,11 @@ private slots:
         QVERIFY(SameIndexedPicture(QImage(Temp.filePath(QStringLiteral("96x96/pyatipol.png"))),
                                    ScaledBySampling(Icon, QSize(96, 96))));
         // A size that is not a whole multiple would need smoothing or uneven pixels.
-        const Run R = Start(QStringLiteral(PUZ_ICONS), {Temp.path(), QStringLiteral("48")});
+        const TRun R = Start(QStringLiteral(PUZ_ICONS), {Temp.path(), QStringLiteral("48")});
         QCOMPARE(R.ExitCode, 2);
         QVERIFY(!R.Errors.isEmpty());
     }
 };
 
-QTEST_GUILESS_MAIN(PuzArtToolTest)
+QTEST_GUILESS_MAIN(TPuzArtToolTest)
 #include "test_puz_art.moc"

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Drawn {
+struct TDrawn {
     int End = 0;           // first column right of the text: its advance, or its ink if that goes further
     int InkPixels = 0;
     bool TwoColours = true;
@@ -21,11 +21,11 @@ struct Drawn {
 };
 
 // What the drawn text looks like: a bitmap font must come out black on white and nothing else.
-Drawn Draw(const QFont &Font, const QString &Text)
+TDrawn Draw(const QFont &Font, const QString &Text)
 {
     const QFontMetrics Metrics(Font);
     const QImage Canvas = TextOnWhite(Font, Text);
-    Drawn Result;
+    TDrawn Result;
     Result.End = DrawnEnd(Font, Text);
     for (int Y = 0; Y < Canvas.height(); ++Y)
         for (int X = 0; X < Canvas.width(); ++X) {
@@ -46,13 +46,13 @@ Drawn Draw(const QFont &Font, const QString &Text)
 
 // The sizes the windows ask for: the window font, its bold form for static texts, the labels, the
 // displays, and the token buttons (which never draw their text).
-struct Use {
+struct TUse {
     const char *Name;
     int PixelHeight;
     bool Bold;
 };
 
-const Use Uses[] = {
+const TUse Uses[] = {
     {"window font", 11, false},
     {"static texts", 11, true},
     {"labels", 13, true},
@@ -62,23 +62,23 @@ const Use Uses[] = {
 
 } // namespace
 
-class FontTest : public QObject {
+class TFontTest : public QObject {
     Q_OBJECT
 private slots:
-    void eachSizeIsTheShippedStrikeOfItsPointSize_data();
-    void eachSizeIsTheShippedStrikeOfItsPointSize();
-    void everyCharacterTheProgramShowsHasAGlyph();
-    void boldIsDrawnBold();
-    void rulesTextsEndBeforeThePictureThatFollows_data();
-    void rulesTextsEndBeforeThePictureThatFollows();
-    void labelsFitTheirStoredBoxes_data();
-    void labelsFitTheirStoredBoxes();
+    void EachSizeIsTheShippedStrikeOfItsPointSize_data();
+    void EachSizeIsTheShippedStrikeOfItsPointSize();
+    void EveryCharacterTheProgramShowsHasAGlyph();
+    void BoldIsDrawnBold();
+    void RulesTextsEndBeforeThePictureThatFollows_data();
+    void RulesTextsEndBeforeThePictureThatFollows();
+    void LabelsFitTheirStoredBoxes_data();
+    void LabelsFitTheirStoredBoxes();
 };
 
 // Each character height must land on the shipped strike cut for the same point size, whose line
 // height is the one "MS Sans Serif" has there; the glyphs Qt draws must be that file's, not an
 // alias's or a machine font's that happens to share the family name.
-void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize_data()
+void TFontTest::EachSizeIsTheShippedStrikeOfItsPointSize_data()
 {
     QTest::addColumn<int>("PixelHeight");
     QTest::addColumn<bool>("Bold");
@@ -92,7 +92,7 @@ void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize_data()
     QTest::newRow("32 px bold, 24 pt") << 32 << true << ":/fonts/crox6hb_c.pcf" << 34 << 37;
 }
 
-void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize()
+void TFontTest::EachSizeIsTheShippedStrikeOfItsPointSize()
 {
     QFETCH(int, PixelHeight);
     QFETCH(bool, Bold);
@@ -116,17 +116,17 @@ void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize()
     const QList<quint32> UsedGlyphs = Used.glyphIndexesForString(Sample);
     QCOMPARE(UsedGlyphs, ShippedGlyphs);
     QCOMPARE(Used.advancesForGlyphIndexes(UsedGlyphs), Shipped.advancesForGlyphIndexes(ShippedGlyphs));
-    for (qsizetype i = 0; i < Sample.size(); ++i) {
-        const QImage UsedGlyph = Used.alphaMapForGlyph(UsedGlyphs[i], QRawFont::PixelAntialiasing);
-        const QImage ShippedGlyph = Shipped.alphaMapForGlyph(ShippedGlyphs[i], QRawFont::PixelAntialiasing);
-        QVERIFY2(UsedGlyph == ShippedGlyph, qPrintable(Sample.mid(i, 1)));
+    for (qsizetype I = 0; I < Sample.size(); ++I) {
+        const QImage UsedGlyph = Used.alphaMapForGlyph(UsedGlyphs[I], QRawFont::PixelAntialiasing);
+        const QImage ShippedGlyph = Shipped.alphaMapForGlyph(ShippedGlyphs[I], QRawFont::PixelAntialiasing);
+        QVERIFY2(UsedGlyph == ShippedGlyph, qPrintable(Sample.mid(I, 1)));
     }
 }
 
 // The texts are Russian, the About window's names are free, and the message boxes add the
 // platform's English: every Russian letter, digit and printable ASCII character must be the font's
 // own, never borrowed from a fallback font.
-void FontTest::everyCharacterTheProgramShowsHasAGlyph()
+void TFontTest::EveryCharacterTheProgramShowsHasAGlyph()
 {
     QString Characters = QStringLiteral(u"Ёё");
     for (char16_t Letter = u'А'; Letter <= u'я'; ++Letter)
@@ -135,7 +135,7 @@ void FontTest::everyCharacterTheProgramShowsHasAGlyph()
         Characters += QChar(Ascii);
 
     // QFontMetrics::inFont would answer for the fallback fonts too; the raw font is ours alone.
-    for (const Use &Each : Uses) {
+    for (const TUse &Each : Uses) {
         const QRawFont Font = QRawFont::fromFont(SansSerifFont(Each.PixelHeight, Each.Bold));
         for (const QChar Character : Characters)
             QVERIFY2(Font.supportsCharacter(Character),
@@ -145,13 +145,13 @@ void FontTest::everyCharacterTheProgramShowsHasAGlyph()
 
 // Bold means two-pixel stems where the regular face has one; and every size is a bitmap drawn in
 // the pen's colour alone, as the original's screen font was.
-void FontTest::boldIsDrawnBold()
+void TFontTest::BoldIsDrawnBold()
 {
     const QString Letter = QStringLiteral(u"Н");
-    const Drawn Regular = Draw(SansSerifFont(11, false), Letter);
+    const TDrawn Regular = Draw(SansSerifFont(11, false), Letter);
     QCOMPARE(Regular.FirstStem, 1);
-    for (const Use &Each : Uses) {
-        const Drawn Shown = Draw(SansSerifFont(Each.PixelHeight, Each.Bold), Letter);
+    for (const TUse &Each : Uses) {
+        const TDrawn Shown = Draw(SansSerifFont(Each.PixelHeight, Each.Bold), Letter);
         QVERIFY2(Shown.TwoColours, Each.Name);
         if (Each.Bold)
             QVERIFY2(Shown.FirstStem >= 2, Each.Name);
@@ -161,7 +161,7 @@ void FontTest::boldIsDrawnBold()
 
 // On these lines a picture follows the text at a fixed place, so a text drawn wider than the
 // original font drew it would run into the picture.
-void FontTest::rulesTextsEndBeforeThePictureThatFollows_data()
+void TFontTest::RulesTextsEndBeforeThePictureThatFollows_data()
 {
     QTest::addColumn<QString>("Text");
     QTest::addColumn<int>("Left");
@@ -173,7 +173,7 @@ void FontTest::rulesTextsEndBeforeThePictureThatFollows_data()
     QTest::newRow("StaticText14") << QStringLiteral(u"Знаки") << 16 << 64;
 }
 
-void FontTest::rulesTextsEndBeforeThePictureThatFollows()
+void TFontTest::RulesTextsEndBeforeThePictureThatFollows()
 {
     QFETCH(QString, Text);
     QFETCH(int, Left);
@@ -182,7 +182,7 @@ void FontTest::rulesTextsEndBeforeThePictureThatFollows()
     QVERIFY2(End <= PictureLeft, qPrintable(QStringLiteral("ends at %1").arg(End)));
 }
 
-void FontTest::labelsFitTheirStoredBoxes_data()
+void TFontTest::LabelsFitTheirStoredBoxes_data()
 {
     QTest::addColumn<QString>("Caption");
     QTest::addColumn<int>("Width");
@@ -190,7 +190,7 @@ void FontTest::labelsFitTheirStoredBoxes_data()
     QTest::newRow("Label2") << QStringLiteral(u"Ходов:") << 50;
 }
 
-void FontTest::labelsFitTheirStoredBoxes()
+void TFontTest::LabelsFitTheirStoredBoxes()
 {
     QFETCH(QString, Caption);
     QFETCH(int, Width);
@@ -199,5 +199,5 @@ void FontTest::labelsFitTheirStoredBoxes()
     QVERIFY(QFontMetrics(Font).height() <= 16);
 }
 
-QTEST_MAIN(FontTest)
+QTEST_MAIN(TFontTest)
 #include "test_fonts.moc"

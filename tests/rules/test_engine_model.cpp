@@ -139,14 +139,14 @@ private:
 
 } // namespace
 
-class EngineModelTest : public QObject {
+class TEngineModelTest : public QObject {
     Q_OBJECT
 private slots:
     // Thousands of presses, from the starting layout and from random layouts every few dozen presses
     // (C on the centre included), with a few direction codes that are no direction. After every
     // press the calls and the positions must agree, and Occupied must mirror the records; during
     // it, each call must come after the change it shows.
-    void randomPlayAgreesWithTheModel()
+    void RandomPlayAgreesWithTheModel()
     {
         const std::uint32_t Seed = SeedFromEnvironment();
         std::mt19937 Random(Seed);
@@ -228,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(EngineModelTest)
+QTEST_APPLESS_MAIN(TEngineModelTest)
 #include "test_engine_model.moc"

@@ -12,15 +12,15 @@ const QByteArray Usage = " (reset, layout, select, press, state, solve)";
 
 } // namespace
 
-class PuzTraceTest : public QObject {
+class TPuzTraceTest : public QObject {
     Q_OBJECT
 private slots:
-    void tracesEachInput_data()
+    void TracesEachInput_data()
     {
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("output");
-        QTest::addColumn<QByteArray>("errors");
-        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("Input");
+        QTest::addColumn<QByteArray>("Output");
+        QTest::addColumn<QByteArray>("Errors");
+        QTest::addColumn<int>("Status");
 
         QTest::newRow("no input") << QByteArray() << QByteArray() << QByteArray() << 0;
         QTest::newRow("blank and comment lines only")
@@ -110,24 +110,24 @@ private slots:
         Bad("a line of 1001 bytes", "state" + QByteArray(996, ' '), "line longer than 1000 bytes");
         Bad("a line of a million bytes", QByteArray(1000000, 'a'), "line longer than 1000 bytes");
     }
-    void tracesEachInput()
+    void TracesEachInput()
     {
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, output);
-        QFETCH(QByteArray, errors);
-        QFETCH(int, status);
+        QFETCH(QByteArray, Input);
+        QFETCH(QByteArray, Output);
+        QFETCH(QByteArray, Errors);
+        QFETCH(int, Status);
         QProcess Trace;
         Trace.start(PUZ_TRACE, {});
         QVERIFY(Trace.waitForStarted());
-        Trace.write(input);
+        Trace.write(Input);
         Trace.closeWriteChannel();
         QVERIFY(Trace.waitForFinished(30000));
         QCOMPARE(Trace.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(Trace.readAllStandardOutput(), output);
-        QCOMPARE(Trace.readAllStandardError(), errors);
-        QCOMPARE(Trace.exitCode(), status);
+        QCOMPARE(Trace.readAllStandardOutput(), Output);
+        QCOMPARE(Trace.readAllStandardError(), Errors);
+        QCOMPARE(Trace.exitCode(), Status);
     }
 };
 
-QTEST_GUILESS_MAIN(PuzTraceTest)
+QTEST_GUILESS_MAIN(TPuzTraceTest)
 #include "test_puz_trace.moc"

@@ -22,34 +22,34 @@ QString VictoryPattern(TGame Game, const std::vector<TPress> &Presses)
 
 } // namespace
 
-class SolverTest : public QObject {
+class TSolverTest : public QObject {
     Q_OBJECT
 private slots:
     // The known win takes eleven presses and none is shorter, so after its first k presses no
     // sequence shorter than 11 - k can win either: each of those positions pins the length.
-    void solutionsAlongTheKnownWinAreShortestAndWin_data()
+    void SolutionsAlongTheKnownWinAreShortestAndWin_data()
     {
-        QTest::addColumn<int>("played");
+        QTest::addColumn<int>("Played");
         for (int Played = 0; Played <= 10; ++Played)
             QTest::addRow("after %d presses", Played) << Played;
     }
-    void solutionsAlongTheKnownWinAreShortestAndWin()
+    void SolutionsAlongTheKnownWinAreShortestAndWin()
     {
-        QFETCH(int, played);
+        QFETCH(int, Played);
         TGame Game;
         TCallLog Log;
-        for (int Index = 0; Index < played; ++Index)
+        for (int Index = 0; Index < Played; ++Index)
             Play(Game, ShortestWin[Index], Log);
         const TGame Before = Game;
 
         const auto Solution = Solve(Game);
         QVERIFY(Game == Before);
         QVERIFY(Solution);
-        QCOMPARE(int(Solution->size()), int(ShortestWin.size()) - played);
-        QCOMPARE(VictoryPattern(Game, *Solution), QString(int(ShortestWin.size()) - 1 - played, '.') + 'V');
+        QCOMPARE(int(Solution->size()), int(ShortestWin.size()) - Played);
+        QCOMPARE(VictoryPattern(Game, *Solution), QString(int(ShortestWin.size()) - 1 - Played, '.') + 'V');
     }
 
-    void solutionDependsOnThePositionNotOnTheSelection()
+    void SolutionDependsOnThePositionNotOnTheSelection()
     {
         for (std::uint8_t Id = 1; Id <= 4; ++Id) {
             TGame Game;
@@ -60,27 +60,27 @@ private slots:
         }
     }
 
-    void winsInOnePress_data()
+    void WinsInOnePress_data()
     {
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<QString>("solution");
+        QTest::addColumn<QString>("State");
+        QTest::addColumn<QString>("Solution");
         QTest::newRow("C one step below the centre, blocked above it")
             << "A=3,2 B=1,2 C=3,4 D=5,4 selected=A" << "C Up";
         QTest::newRow("C beside the centre, blocked beyond it")
             << "A=1,4 B=1,2 C=2,3 D=4,3 selected=A" << "C Right";
     }
-    void winsInOnePress()
+    void WinsInOnePress()
     {
-        QFETCH(QString, state);
-        QFETCH(QString, solution);
-        const auto Found = Solve(GameFromText(state));
+        QFETCH(QString, State);
+        QFETCH(QString, Solution);
+        const auto Found = Solve(GameFromText(State));
         QVERIFY(Found);
-        QCOMPARE(QString::fromStdString(PressesText(*Found)), solution);
+        QCOMPARE(QString::fromStdString(PressesText(*Found)), Solution);
     }
 
     // Play never gets here, but then every press ends with a win test that finds C there, so the
     // first press already wins unless it moves C away.
-    void cRestingOnTheCentreWinsWithOnePress()
+    void CRestingOnTheCentreWinsWithOnePress()
     {
         const TGame Game = GameFromText("A=1,4 B=1,2 C=3,3 D=5,4 selected=C");
         const auto Solution = Solve(Game);
@@ -90,7 +90,7 @@ private slots:
 
     // Every position of four tokens on the board can be won, so "none" is left for records that
     // name no square of the board.
-    void recordOffTheBoardHasNoSolution()
+    void RecordOffTheBoardHasNoSolution()
     {
         TGame Game;
         Game.Tokens[1].Row = 0;
@@ -101,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(SolverTest)
+QTEST_APPLESS_MAIN(TSolverTest)
 #include "test_solver.moc"
