@@ -3,6 +3,7 @@
 #include "PuzUnit1.h"
 
 #include "Fonts.h"
+#include "Palette.h"
 #include "Pictures.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
@@ -86,8 +87,8 @@ void TGameForm::CreateControls()
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     for (int Row = 1; Row <= 5; ++Row)
         for (int Col = 1; Col <= 5; ++Col) {
-            const QColor Fill = (Col + Row) % 2 == 0 ? QColor(128, 128, 128) : QColor(255, 255, 255);
-            TShape *Square = new TShape(this, SquareBounds(Col, Row), Qt::black, Fill);
+            const TColour Fill = (Col + Row) % 2 == 0 ? TColour::Grey : TColour::White;
+            TShape *Square = new TShape(this, SquareBounds(Col, Row), ColourValue(TColour::Black), ColourValue(Fill));
             Square->setObjectName(ShapeName(Col, Row));
             Shapes[5 * (Row - 1) + Col - 1] = Square;
         }
@@ -131,8 +132,8 @@ void TGameForm::CreateControls()
             TEdit *Edit = new TEdit(this, Control.Bounds, Text);
             Edit->setFont(DisplayFont);
             QPalette Colours = Edit->palette();
-            Colours.setColor(QPalette::Base, Qt::black);
-            Colours.setColor(QPalette::Text, QColor(0, 255, 0));
+            Colours.setColor(QPalette::Base, ColourValue(TColour::Black));
+            Colours.setColor(QPalette::Text, ColourValue(TColour::Lime));
             Edit->setPalette(Colours);
             this->*Control.Edit = Edit;
             Widget = Edit;

@@ -1,6 +1,7 @@
 // How long the move engine takes for one press of each kind and for a million random presses, and
 // the solver from the starting layout (target: under 50 ms).
 #include "BoardText.h"
+#include "Games.h"
 #include "Solver.h"
 
 #include <benchmark/benchmark.h>
@@ -53,8 +54,8 @@ void BM_SolveFromStart(benchmark::State &State)
     const TGame Start;
     for (auto _ : State) {
         const auto Solution = Solve(Start);
-        if (!Solution || Solution->size() != 11)
-            State.SkipWithError("no 11-press solution");
+        if (!Solution || Solution->size() != ShortestWin.size())
+            State.SkipWithError("no solution as short as the known win");
         benchmark::DoNotOptimize(Solution);
     }
 }
@@ -70,10 +71,8 @@ void BM_MillionRandomPresses(benchmark::State &State)
         TGame Game;
         for (int Press = 0; Press < 1'000'000; ++Press) {
             const auto Draw = Random();
-            Game.Select(static_cast<std::uint8_t>(1 + Draw % 4));
-            Game.MoveToken(*Game.TokenById(Game.Selected), static_cast<TDirection>(Draw / 4 % 4), View);
-            const TToken &C = Game.Tokens[TokenC - 1];
-            if (C.Col == CentreSquare.Col && C.Row == CentreSquare.Row)
+            Play(Game, {static_cast<std::uint8_t>(1 + Draw % 4), static_cast<TDirection>(Draw / 4 % 4)}, View);
+            if (Game.IsWon())
                 Game = TGame();
         }
         benchmark::DoNotOptimize(Game);

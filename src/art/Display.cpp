@@ -9,29 +9,29 @@ QImage TransparentFrame(const QImage &Glyph, int Frames, int Index)
     QImage Frame = Glyph.copy(Index * Width, 0, Width, Glyph.height())
                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb Key = Frame.pixel(0, Frame.height() - 1);
-    for (int y = 0; y < Frame.height(); ++y) {
-        auto *Line = reinterpret_cast<QRgb *>(Frame.scanLine(y));
-        for (int x = 0; x < Frame.width(); ++x)
-            if (Line[x] == Key)
-                Line[x] = qRgba(0, 0, 0, 0);
+    for (int Y = 0; Y < Frame.height(); ++Y) {
+        auto *Line = reinterpret_cast<QRgb *>(Frame.scanLine(Y));
+        for (int X = 0; X < Frame.width(); ++X)
+            if (Line[X] == Key)
+                Line[X] = qRgba(0, 0, 0, 0);
     }
     return Frame;
 }
 
 QImage ScaledBySampling(const QImage &Picture, QSize Size)
 {
-    // Target pixel (x, y) takes the source pixel under its top-left corner, as a stretching blit does.
+    // Target pixel (X, Y) takes the source pixel under its top-left corner, as a stretching blit does.
     QImage Scaled(Size, Picture.format());
     if (Picture.format() == QImage::Format_Indexed8)
         Scaled.setColorTable(Picture.colorTable());
-    for (int y = 0; y < Size.height(); ++y) {
-        const int SourceY = y * Picture.height() / Size.height();
-        for (int x = 0; x < Size.width(); ++x) {
-            const int SourceX = x * Picture.width() / Size.width();
+    for (int Y = 0; Y < Size.height(); ++Y) {
+        const int SourceY = Y * Picture.height() / Size.height();
+        for (int X = 0; X < Size.width(); ++X) {
+            const int SourceX = X * Picture.width() / Size.width();
             if (Picture.format() == QImage::Format_Indexed8)
-                Scaled.setPixel(x, y, Picture.pixelIndex(SourceX, SourceY));
+                Scaled.setPixel(X, Y, Picture.pixelIndex(SourceX, SourceY));
             else
-                Scaled.setPixel(x, y, Picture.pixel(SourceX, SourceY));
+                Scaled.setPixel(X, Y, Picture.pixel(SourceX, SourceY));
         }
     }
     return Scaled;

@@ -9,61 +9,61 @@
 namespace {
 
 // Rings are 4 pixels wide around the pixel (31, 31), measured to pixel centres.
-struct Ring {
+struct TRing {
     double Inner, Outer;
 };
-constexpr Ring InnerRing{9.5, 13.5};
-constexpr Ring MiddleRing{19.5, 23.5};
-constexpr Ring OuterRing{29.5, 33.5};
+constexpr TRing InnerRing{9.5, 13.5};
+constexpr TRing MiddleRing{19.5, 23.5};
+constexpr TRing OuterRing{29.5, 33.5};
 
 // A stroke of an emblem: a bar (inclusive pixel rectangle) or an arc of a ring running clockwise from
 // From to To degrees, 0° straight up and 90° to the right.
-struct Stroke {
+struct TStroke {
     bool IsArc;
     int Left, Right, Top, Bottom;
-    Ring OnRing;
+    TRing OnRing;
     double From, To;
 };
 
-constexpr Stroke Bar(int Left, int Right, int Top, int Bottom)
+constexpr TStroke Bar(int Left, int Right, int Top, int Bottom)
 {
     return {false, Left, Right, Top, Bottom, {}, 0, 0};
 }
 
-constexpr Stroke Arc(Ring OnRing, double From, double To)
+constexpr TStroke Arc(TRing OnRing, double From, double To)
 {
     return {true, 0, 0, 0, 0, OnRing, From, To};
 }
 
-using Strokes = std::span<const Stroke>;
+using TStrokes = std::span<const TStroke>;
 
 // Every emblem starts from the same dot, 7 pixels wide and 8 tall, row by row.
-constexpr Stroke Dot[] = {
+constexpr TStroke Dot[] = {
     Bar(30, 32, 28, 28), Bar(29, 33, 29, 29), Bar(28, 34, 30, 30), Bar(28, 34, 31, 31),
     Bar(28, 34, 32, 32), Bar(28, 34, 33, 33), Bar(29, 33, 34, 34), Bar(30, 32, 35, 35),
 };
 
 // Strokes in order outward from the dot.
-constexpr Stroke SpiralA[] = {
+constexpr TStroke SpiralA[] = {
     Bar(28, 31, 32, 44),     Arc(InnerRing, 180, 90), Bar(41, 54, 30, 32), Arc(MiddleRing, 90, 0),
     Bar(29, 31, 0, 11),      Arc(OuterRing, 0, 270),
 };
 
 // The upper right quarter of the middle ring becomes the square corner of the first three bars.
-constexpr Stroke SquareB[] = {
+constexpr TStroke SquareB[] = {
     Bar(31, 54, 31, 33),     Bar(52, 54, 8, 33),      Bar(31, 54, 8, 11),  Arc(MiddleRing, 180, 0),
     Bar(29, 31, 41, 54),     Arc(InnerRing, 180, 90), Bar(41, 44, 31, 63), Arc(OuterRing, 157, 270),
 };
 
 // Two hooks half a turn apart, joined through the dot.
-constexpr Stroke DoubleSpiralC[] = {
+constexpr TStroke DoubleSpiralC[] = {
     Bar(31, 33, 18, 29),     Arc(InnerRing, 0, 75),    Bar(40, 63, 26, 28), Arc(OuterRing, 0, 85),
     Bar(29, 31, 0, 11),      Arc(MiddleRing, 270, 0),  Bar(8, 31, 30, 32),  Bar(31, 54, 31, 33),
     Arc(MiddleRing, 90, 180), Bar(31, 33, 51, 63),     Arc(OuterRing, 180, 260), Bar(0, 23, 35, 37),
     Arc(InnerRing, 180, 250), Bar(29, 31, 33, 44),
 };
 
-constexpr Stroke HookD[] = {
+constexpr TStroke HookD[] = {
     Bar(18, 28, 30, 32),     Arc(InnerRing, 270, 180), Bar(31, 33, 41, 63), Arc(MiddleRing, 180, 270),
     Bar(0, 11, 30, 32),      Arc(OuterRing, 270, 180),
 };
@@ -78,7 +78,7 @@ double Bearing(double X, double Y)
 // Whether the pixel (X, Y) of a picture Shrink times smaller than 64 × 64 lies on the stroke.
 // Bars keep every pixel they touch, so a 3-pixel bar stays 2 pixels thick at half size; rings are
 // tested at the centre of the pixel's block, so their 4-pixel width halves to 2.
-bool Covers(const Stroke &S, int X, int Y, int Shrink)
+bool Covers(const TStroke &S, int X, int Y, int Shrink)
 {
     if (!S.IsArc)
         return X >= S.Left / Shrink && X <= S.Right / Shrink && Y >= S.Top / Shrink && Y <= S.Bottom / Shrink;
@@ -95,20 +95,20 @@ bool Covers(const Stroke &S, int X, int Y, int Shrink)
     return Swept <= Span + Allowance || Swept >= 360 - Allowance;
 }
 
-void DrawEmblem(QImage &Picture, Strokes Figure, Colour Ink, int Shrink)
+void DrawEmblem(QImage &Picture, TStrokes Figure, TColour Ink, int Shrink)
 {
     for (int Y = 0; Y < Picture.height(); ++Y)
         for (int X = 0; X < Picture.width(); ++X)
-            for (Strokes Part : {Strokes(Dot), Figure})
-                for (const Stroke &S : Part)
+            for (TStrokes Part : {TStrokes(Dot), Figure})
+                for (const TStroke &S : Part)
                     if (Covers(S, X, Y, Shrink))
                         SetPixel(Picture, X, Y, Ink);
 }
 
 // The corner pixels carry the colour a bitmap button treats as see-through; nothing else has it.
-QImage TokenPicture(Colour Background, Colour Ink, Colour Key, Strokes Figure)
+QImage TokenPicture(TColour Background, TColour Ink, TColour Key, TStrokes Figure)
 {
-    QImage Picture = BlankPicture(64, 64, Palette::Standard, Background);
+    QImage Picture = BlankPicture(64, 64, TPalette::Standard, Background);
     DrawEmblem(Picture, Figure, Ink, 1);
     for (int Y : {0, 63})
         for (int X : {0, 63})
@@ -117,7 +117,7 @@ QImage TokenPicture(Colour Background, Colour Ink, Colour Key, Strokes Figure)
 }
 
 // Circles are given by the inclusive pixel box of their outer edge; a pixel is inside when its centre is.
-void Disc(QImage &Picture, int Low, int High, Colour C)
+void Disc(QImage &Picture, int Low, int High, TColour C)
 {
     const double Centre = (Low + High) / 2.0;
     const double Radius = (High - Low + 1) / 2.0;
@@ -135,25 +135,25 @@ void Disc(QImage &Picture, int Low, int High, Colour C)
 
 QImage TokenAPicture()
 {
-    static const QImage Picture = TokenPicture(Colour::Maroon, Colour::Red, Colour::Silver, SpiralA);
+    static const QImage Picture = TokenPicture(TColour::Maroon, TColour::Red, TColour::Silver, SpiralA);
     return Picture;
 }
 
 QImage TokenBPicture()
 {
-    static const QImage Picture = TokenPicture(Colour::Green, Colour::Lime, Colour::Grey, SquareB);
+    static const QImage Picture = TokenPicture(TColour::Green, TColour::Lime, TColour::Grey, SquareB);
     return Picture;
 }
 
 QImage TokenCPicture()
 {
-    static const QImage Picture = TokenPicture(Colour::Olive, Colour::Yellow, Colour::Silver, DoubleSpiralC);
+    static const QImage Picture = TokenPicture(TColour::Olive, TColour::Yellow, TColour::Silver, DoubleSpiralC);
     return Picture;
 }
 
 QImage TokenDPicture()
 {
-    static const QImage Picture = TokenPicture(Colour::Navy, Colour::Blue, Colour::Silver, HookD);
+    static const QImage Picture = TokenPicture(TColour::Navy, TColour::Blue, TColour::Silver, HookD);
     return Picture;
 }
 
@@ -163,9 +163,9 @@ QImage CentrePicture()
         QImage Centre = TokenCPicture();
         for (int Y = 0; Y < Centre.height(); ++Y)
             for (int X = 0; X < Centre.width(); ++X) {
-                const Colour C = PixelColour(Centre, X, Y);
+                const TColour C = PixelColour(Centre, X, Y);
                 SetPixel(Centre, X, Y,
-                         C == Colour::Olive ? Colour::Grey : C == Colour::Yellow ? Colour::Silver : C);
+                         C == TColour::Olive ? TColour::Grey : C == TColour::Yellow ? TColour::Silver : C);
             }
         return Centre;
     }();
@@ -177,14 +177,14 @@ QImage PortalPicture()
     // Back to front; each line is a disc covered by the next one inside it. The outer two circles are
     // centred between pixels, the inner ones on the pixel (31, 31).
     static const QImage Picture = [] {
-        QImage Portal = BlankPicture(64, 64, Palette::Standard, Colour::Grey);
-        Disc(Portal, 0, 63, Colour::Black);
-        Disc(Portal, 1, 62, Colour::Silver);
-        Disc(Portal, 9, 54, Colour::Black);
-        Disc(Portal, 11, 52, Colour::Grey);
-        Disc(Portal, 19, 43, Colour::Black);
-        Disc(Portal, 21, 41, Colour::Silver);
-        Disc(Portal, 29, 33, Colour::Black);
+        QImage Portal = BlankPicture(64, 64, TPalette::Standard, TColour::Grey);
+        Disc(Portal, 0, 63, TColour::Black);
+        Disc(Portal, 1, 62, TColour::Silver);
+        Disc(Portal, 9, 54, TColour::Black);
+        Disc(Portal, 11, 52, TColour::Grey);
+        Disc(Portal, 19, 43, TColour::Black);
+        Disc(Portal, 21, 41, TColour::Silver);
+        Disc(Portal, 29, 33, TColour::Black);
         return Portal;
     }();
     return Picture;
@@ -192,7 +192,7 @@ QImage PortalPicture()
 
 QImage MAINICON()
 {
-    QImage Picture = BlankPicture(32, 32, Palette::Standard, Colour::Navy);
-    DrawEmblem(Picture, DoubleSpiralC, Colour::Yellow, 2);
+    QImage Picture = BlankPicture(32, 32, TPalette::Standard, TColour::Navy);
+    DrawEmblem(Picture, DoubleSpiralC, TColour::Yellow, 2);
     return Picture;
 }

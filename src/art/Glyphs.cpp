@@ -12,19 +12,19 @@
 namespace {
 
 // One character per pixel.
-constexpr std::pair<char, Colour> Legend[] = {
-    {'.', Colour::Olive}, // the background, see-through on a button
-    {'#', Colour::Black},  {'w', Colour::White}, {'l', Colour::LightGrey}, {'d', Colour::DarkGrey},
-    {'r', Colour::Red},    {'m', Colour::Maroon}, {'y', Colour::Yellow},   {'a', Colour::Aqua},
-    {'b', Colour::Blue},   {'n', Colour::Navy},  {'g', Colour::Green},
+constexpr std::pair<char, TColour> Legend[] = {
+    {'.', TColour::Olive}, // the background, see-through on a button
+    {'#', TColour::Black},  {'w', TColour::White}, {'l', TColour::LightGrey}, {'d', TColour::DarkGrey},
+    {'r', TColour::Red},    {'m', TColour::Maroon}, {'y', TColour::Yellow},   {'a', TColour::Aqua},
+    {'b', TColour::Blue},   {'n', TColour::Navy},  {'g', TColour::Green},
 };
 
-using Grid = std::span<const char *const>;
+using TGrid = std::span<const char *const>;
 
-QImage FromGrid(Grid Rows)
+QImage FromGrid(TGrid Rows)
 {
     const int Width = int(std::strlen(Rows[0]));
-    QImage Frame = BlankPicture(Width, int(Rows.size()), Palette::Glyph, Colour::Olive);
+    QImage Frame = BlankPicture(Width, int(Rows.size()), TPalette::Glyph, TColour::Olive);
     for (int Y = 0; Y < Frame.height(); ++Y) {
         assert(int(std::strlen(Rows[Y])) == Width);
         for (int X = 0; X < Width; ++X) {
@@ -183,14 +183,14 @@ constexpr const char *OkRows[] = {
 // one; the outline alone, without fill, is what a disabled button shows.
 bool OnContour(const QImage &Frame, int X, int Y)
 {
-    const Colour C = PixelColour(Frame, X, Y);
-    if (C == Colour::Olive)
+    const TColour C = PixelColour(Frame, X, Y);
+    if (C == TColour::Olive)
         return false;
     for (auto [DX, DY] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         const int NX = X + DX, NY = Y + DY;
         const bool Outside = NX < 0 || NY < 0 || NX >= Frame.width() || NY >= Frame.height();
-        const Colour N = Outside ? Colour::Olive : PixelColour(Frame, NX, NY);
-        if (N == Colour::Olive || (!IsLight(C) && IsLight(N)))
+        const TColour N = Outside ? TColour::Olive : PixelColour(Frame, NX, NY);
+        if (N == TColour::Olive || (!IsLight(C) && IsLight(N)))
             return true;
     }
     return false;
@@ -199,15 +199,15 @@ bool OnContour(const QImage &Frame, int X, int Y)
 // The contours in dark grey, each with its white highlight one pixel below and to the right.
 QImage Embossed(const QImage &Normal)
 {
-    QImage Frame = BlankPicture(Normal.width(), Normal.height(), Palette::Glyph, Colour::Olive);
+    QImage Frame = BlankPicture(Normal.width(), Normal.height(), TPalette::Glyph, TColour::Olive);
     for (int Y = 0; Y < Normal.height(); ++Y)
         for (int X = 0; X < Normal.width(); ++X)
             if (OnContour(Normal, X, Y) && Frame.valid(X + 1, Y + 1))
-                SetPixel(Frame, X + 1, Y + 1, Colour::White);
+                SetPixel(Frame, X + 1, Y + 1, TColour::White);
     for (int Y = 0; Y < Normal.height(); ++Y)
         for (int X = 0; X < Normal.width(); ++X)
             if (OnContour(Normal, X, Y))
-                SetPixel(Frame, X, Y, Colour::DarkGrey);
+                SetPixel(Frame, X, Y, TColour::DarkGrey);
     return Frame;
 }
 
@@ -216,7 +216,7 @@ QImage TwoFrames(const QImage &Normal)
 {
     const QImage Disabled = Embossed(Normal);
     const int Width = Normal.width();
-    QImage Glyph = BlankPicture(2 * Width, Normal.height(), Palette::Glyph, Colour::Olive);
+    QImage Glyph = BlankPicture(2 * Width, Normal.height(), TPalette::Glyph, TColour::Olive);
     for (int Y = 0; Y < Normal.height(); ++Y)
         for (int X = 0; X < Width; ++X) {
             Glyph.setPixel(X, Y, uint(Normal.pixelIndex(X, Y)));
@@ -228,7 +228,7 @@ QImage TwoFrames(const QImage &Normal)
 // The frame whose pixel (X, Y) is Source's pixel at From(X, Y), background where that is off Source.
 QImage Remapped(const QImage &Source, const std::function<QPoint(int, int)> &From)
 {
-    QImage Frame = BlankPicture(Source.width(), Source.height(), Palette::Glyph, Colour::Olive);
+    QImage Frame = BlankPicture(Source.width(), Source.height(), TPalette::Glyph, TColour::Olive);
     for (int Y = 0; Y < Frame.height(); ++Y)
         for (int X = 0; X < Frame.width(); ++X)
             if (const QPoint P = From(X, Y); Source.valid(P))

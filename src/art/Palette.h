@@ -1,9 +1,11 @@
-// The colours of every picture, the two 16-colour palettes they are stored in, and pixel access by colour.
+// The colours of every picture and window, the two 16-colour palettes pictures are stored in, and
+// pixel access by colour.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
-enum class Colour {
+enum class TColour {
     Black,
     Maroon,
     Green,
@@ -27,14 +29,17 @@ enum class Colour {
 
 // The 64 × 64 pictures and the icon use the standard palette; the button glyphs use a variant with
 // dark and light grey in the two slots where the standard one has silver and grey.
-enum class Palette { Standard, Glyph };
+enum class TPalette { Standard, Glyph };
 
 // A Width × Height indexed picture in the given palette, every pixel Background.
-QImage BlankPicture(int Width, int Height, Palette Kind, Colour Background);
+QImage BlankPicture(int Width, int Height, TPalette Kind, TColour Background);
 
 // Pixel access by colour; the colour must be one of the picture's palette.
-void SetPixel(QImage &Picture, int X, int Y, Colour C);
-Colour PixelColour(const QImage &Picture, int X, int Y);
+void SetPixel(QImage &Picture, int X, int Y, TColour C);
+TColour PixelColour(const QImage &Picture, int X, int Y);
+
+// The colour for a window to paint with.
+QColor ColourValue(TColour C);
 
 // Light colours are the ones an embossed outline treats as the bright side of an edge.
-bool IsLight(Colour C);
+bool IsLight(TColour C);

@@ -1,15 +1,19 @@
-// Every picture the game shows, each a 16-colour image drawn afresh on each call.
+// Every picture the game shows, each a 16-colour image.
 #pragma once
 
 #include <QImage>
 
-// 64 × 64, standard 16-colour palette.
+#include <span>
+
+// 64 × 64, standard 16-colour palette. Drawn once and shared, since the windows show them often.
 QImage TokenAPicture();
 QImage TokenBPicture();
 QImage TokenCPicture();
 QImage TokenDPicture();
 QImage PortalPicture();
 QImage CentrePicture();
+
+// The rest are drawn afresh on each call.
 
 // 32 × 16: the normal frame at x 0–15, the disabled frame at x 16–31; olive background.
 QImage LeftGlyph();
@@ -27,3 +31,10 @@ QImage OkGlyph();
 
 // 32 × 32 program icon.
 QImage MAINICON();
+
+struct TNamedPicture {
+    const char *Name; // the function's name
+    QImage (*Draw)();
+};
+// Every picture above, for the tools and tests that go through them all.
+std::span<const TNamedPicture> AllPictures();

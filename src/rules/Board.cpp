@@ -40,11 +40,16 @@ void TGame::ResetBoard()
         const TSquare Home = HomeSquare(Id);
         Tokens[Id - 1] = {static_cast<std::uint8_t>(Home.Col), static_cast<std::uint8_t>(Home.Row), Id};
     }
+    MarkOccupied();
+    Selected = 1;
+}
+
+void TGame::MarkOccupied()
+{
     for (auto &Column : Occupied)
         Column.fill(0);
     for (const TToken &Token : Tokens)
         OccupiedAt(Token.Col, Token.Row) = 1;
-    Selected = 1;
 }
 
 void TGame::Select(std::uint8_t Id)
@@ -54,6 +59,12 @@ void TGame::Select(std::uint8_t Id)
 }
 
 TToken *TGame::TokenById(std::uint8_t Id) { return IsTokenId(Id) ? &Tokens[Id - 1] : nullptr; }
+
+bool TGame::IsWon() const
+{
+    const TToken &C = Tokens[TokenC - 1];
+    return C.Col == CentreSquare.Col && C.Row == CentreSquare.Row;
+}
 
 bool TGame::CanMove(TDirection Direction, TToken Token) const
 {
@@ -76,8 +87,7 @@ void TGame::MoveToken(TToken &Token, TDirection Direction, TBoardView &View)
     if (IsTokenId(Token.Id) && IsDirection(Direction))
         Slide(Token, Direction, View);
     // Every call ends with its own win test, the nested eviction calls included.
-    const TToken &C = Tokens[TokenC - 1];
-    if (C.Col == CentreSquare.Col && C.Row == CentreSquare.Row)
+    if (IsWon())
         View.Victory();
 }
 

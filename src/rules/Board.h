@@ -45,6 +45,15 @@ public:
     virtual void Victory() = 0;
 };
 
+// A board view that only notes whether a press won.
+class TWinWatch : public TBoardView {
+public:
+    bool Won = false;
+    void SlideStep(std::uint8_t, TDirection) override {}
+    void ReturnHome(std::uint8_t, int, int) override {}
+    void Victory() override { Won = true; }
+};
+
 struct TGame {
     std::array<TToken, 4> Tokens{}; // A, B, C, D
     // Occupied[Col - 1][Row - 1] is 1 where a token stands; kept as a grid so a free square is
@@ -55,6 +64,8 @@ struct TGame {
     TGame() { ResetBoard(); }
 
     void ResetBoard();
+    // Marks in Occupied exactly the squares that Tokens name, after the records were set directly.
+    void MarkOccupied();
     void Select(std::uint8_t Id);
     bool CanMove(TDirection Direction, TToken Token) const;
     void MoveToken(TToken &Token, TDirection Direction, TBoardView &View);
@@ -62,6 +73,7 @@ struct TGame {
     std::uint8_t &OccupiedAt(int Col, int Row) { return Occupied[Col - 1][Row - 1]; }
     std::uint8_t OccupiedAt(int Col, int Row) const { return Occupied[Col - 1][Row - 1]; }
     TToken *TokenById(std::uint8_t Id);
+    bool IsWon() const; // C rests on the centre
 
     friend bool operator==(const TGame &, const TGame &) = default;
 

@@ -71,10 +71,7 @@ TParsedGame Parse(std::string_view Text, std::optional<std::uint8_t> GivenSelect
                 return Refused(std::string("tokens ") + TokenLetter(Game.Tokens[J].Id) + " and "
                                + TokenLetter(Game.Tokens[I].Id) + " both on "
                                + SquareText(Game.Tokens[I].Col, Game.Tokens[I].Row));
-    for (auto &Column : Game.Occupied)
-        Column.fill(0);
-    for (const TToken &Token : Game.Tokens)
-        Game.OccupiedAt(Token.Col, Token.Row) = 1;
+    Game.MarkOccupied();
     Game.Selected = *Selection;
     return {Game, {}};
 }
@@ -128,6 +125,14 @@ std::optional<TDirection> DirectionFromWord(std::string_view Word)
 std::string PressText(TPress Press)
 {
     return std::string(1, TokenLetter(Press.Id)) + " " + DirectionWord(Press.Direction);
+}
+
+std::string PressesText(std::span<const TPress> Presses)
+{
+    std::string Text;
+    for (const TPress Press : Presses)
+        Text += (Text.empty() ? "" : ", ") + PressText(Press);
+    return Text;
 }
 
 std::string Quoted(std::string_view Text)

@@ -5,6 +5,7 @@
 #include "Board.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,8 @@ TParsedGame ParseLayout(std::string_view Text, std::uint8_t Selected);
 std::optional<std::uint8_t> TokenFromLetter(std::string_view Word); // "A".."D"
 const char *DirectionWord(TDirection Direction);                    // "Up", "Down", "Right", "Left"
 std::optional<TDirection> DirectionFromWord(std::string_view Word);
-std::string PressText(TPress Press); // "A Right"
+std::string PressText(TPress Press);                        // "A Right"
+std::string PressesText(std::span<const TPress> Presses); // "A Right, A Down"
 
 // The words of a line, split at blanks and tabs.
 std::vector<std::string_view> SplitWords(std::string_view Text);

@@ -21,30 +21,20 @@ std::uint32_t Pack(const TGame &Game)
 
 void Unpack(std::uint32_t Key, TGame &Game)
 {
-    for (auto &Column : Game.Occupied)
-        Column.fill(0);
     for (int Index = 3; Index >= 0; --Index) {
         const std::uint32_t Square = Key % Squares;
         Key /= Squares;
         TToken &Token = Game.Tokens[Index];
         Token = {static_cast<std::uint8_t>(Square / BoardSize + 1), static_cast<std::uint8_t>(Square % BoardSize + 1),
                  static_cast<std::uint8_t>(Index + 1)};
-        Game.OccupiedAt(Token.Col, Token.Row) = 1;
     }
+    Game.MarkOccupied();
 }
 
 TPress PressFromCode(std::uint32_t Code)
 {
     return {static_cast<std::uint8_t>(Code / 4 + 1), static_cast<TDirection>(Code % 4)};
 }
-
-class TVictoryWatch : public TBoardView {
-public:
-    bool Won = false;
-    void SlideStep(std::uint8_t, TDirection) override {}
-    void ReturnHome(std::uint8_t, int, int) override {}
-    void Victory() override { Won = true; }
-};
 
 } // namespace
 
@@ -68,7 +58,7 @@ std::optional<std::vector<TPress>> Solve(const TGame &Game)
         for (std::uint32_t Code = 0; Code < PressesPerPosition; ++Code) {
             const TPress Press = PressFromCode(Code);
             TGame After = Before;
-            TVictoryWatch Watch;
+            TWinWatch Watch;
             After.MoveToken(After.Tokens[Press.Id - 1], Press.Direction, Watch);
             // Positions are expanded in order of distance, so the first winning press ends a
             // shortest sequence. It is checked before the visited table: a press that changes

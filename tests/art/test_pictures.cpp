@@ -13,8 +13,8 @@
 
 namespace {
 
-using Draw = QImage (*)();
-using Colours = std::set<QRgb>;
+using TDraw = QImage (*)();
+using TColours = std::set<QRgb>;
 
 constexpr QRgb Black = 0x000000, Maroon = 0x800000, Green = 0x008000, Olive = 0x808000, Navy = 0x000080,
                Silver = 0xC0C0C0, Grey = 0x808080, Red = 0xFF0000, Lime = 0x00FF00, Yellow = 0xFFFF00,
@@ -33,36 +33,36 @@ QRgb At(const QImage &Picture, int X, int Y)
     return Picture.pixel(X, Y) & 0xFFFFFF;
 }
 
-Colours ColoursIn(const QImage &Picture, QRect Area)
+TColours ColoursIn(const QImage &Picture, QRect Area)
 {
-    Colours Found;
+    TColours Found;
     for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
         for (int X = Area.left(); X <= Area.right(); ++X)
             Found.insert(At(Picture, X, Y));
     return Found;
 }
 
-struct Token {
+struct TToken {
     const char *Name;
-    Draw Picture;
+    TDraw Picture;
     QRgb Background, Ink, Key;
 };
 
-const Token Tokens[] = {
+const TToken Tokens[] = {
     {"A", TokenAPicture, Maroon, Red, Silver},
     {"B", TokenBPicture, Green, Lime, Grey},
     {"C", TokenCPicture, Olive, Yellow, Silver},
     {"D", TokenDPicture, Navy, Blue, Silver},
 };
 
-struct Glyph {
+struct TGlyph {
     const char *Name;
-    Draw Picture;
+    TDraw Picture;
     int Frame; // side of one square frame
-    Colours Figure;
+    TColours Figure;
 };
 
-const Glyph Glyphs[] = {
+const TGlyph Glyphs[] = {
     {"Left", LeftGlyph, 16, {Blue, Navy, Red, DarkGrey}},
     {"Right", RightGlyph, 16, {Blue, Navy, Red, DarkGrey}},
     {"Up", UpGlyph, 16, {Blue, Navy, Red, DarkGrey}},
@@ -85,84 +85,83 @@ QPoint Polar(double Degrees, double Radius)
 // Radii in the middle of each 4-pixel ring, and in the middle of the gaps either side of it.
 constexpr double Inner = 11.5, Middle = 21.5, Outer = 30.5;
 
-struct RingSample {
+struct TRingSample {
     double Degrees, Radius;
     bool OnFigure;
 };
 
-struct PixelSample {
+struct TPixelSample {
     int X, Y;
     bool OnFigure;
 };
 
 } // namespace
 
-class PicturesTest : public QObject {
+class TPicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyPictureHasItsSizeAndPalette()
+    void EveryPictureHasItsSizeAndPalette()
     {
-        struct Case {
+        // By kind, told by the name: the board pictures, the icon, the button glyphs (two frames
+        // side by side) and the OK button's glyph.
+        const struct {
             const char *Name;
-            Draw Picture;
             QSize Size;
             const QList<QRgb> &Palette;
+        } Kinds[] = {
+            {"Picture", {64, 64}, StandardPalette},
+            {"MAINICON", {32, 32}, StandardPalette},
+            {"OkGlyph", {36, 18}, GlyphPalette},
+            {"Glyph", {32, 16}, GlyphPalette},
         };
-        const Case Cases[] = {
-            {"TokenA", TokenAPicture, {64, 64}, StandardPalette}, {"TokenB", TokenBPicture, {64, 64}, StandardPalette},
-            {"TokenC", TokenCPicture, {64, 64}, StandardPalette}, {"TokenD", TokenDPicture, {64, 64}, StandardPalette},
-            {"Portal", PortalPicture, {64, 64}, StandardPalette}, {"Centre", CentrePicture, {64, 64}, StandardPalette},
-            {"MAINICON", MAINICON, {32, 32}, StandardPalette},    {"Left", LeftGlyph, {32, 16}, GlyphPalette},
-            {"Right", RightGlyph, {32, 16}, GlyphPalette},        {"Up", UpGlyph, {32, 16}, GlyphPalette},
-            {"Down", DownGlyph, {32, 16}, GlyphPalette},          {"Pad", PadGlyph, {32, 16}, GlyphPalette},
-            {"Exit", ExitGlyph, {32, 16}, GlyphPalette},          {"NewGame", NewGameGlyph, {32, 16}, GlyphPalette},
-            {"Rules", RulesGlyph, {32, 16}, GlyphPalette},        {"Authors", AuthorsGlyph, {32, 16}, GlyphPalette},
-            {"Ok", OkGlyph, {36, 18}, GlyphPalette},
-        };
-        for (const Case &C : Cases) {
-            const QImage Picture = C.Picture();
-            QVERIFY2(Picture.format() == QImage::Format_Indexed8, C.Name);
-            QCOMPARE(Picture.size(), C.Size);
+        for (const TNamedPicture &Named : AllPictures()) {
+            const QString Name = QString::fromLatin1(Named.Name);
+            const auto Kind = std::find_if(std::begin(Kinds), std::end(Kinds),
+                                           [&](const auto &K) { return Name.endsWith(QLatin1String(K.Name)); });
+            QVERIFY2(Kind != std::end(Kinds), Named.Name);
+            const QImage Picture = Named.Draw();
+            QVERIFY2(Picture.format() == QImage::Format_Indexed8, Named.Name);
+            QCOMPARE(Picture.size(), Kind->Size);
             QList<QRgb> Table;
             for (QRgb Entry : Picture.colorTable()) {
-                QVERIFY2(qAlpha(Entry) == 255, C.Name);
+                QVERIFY2(qAlpha(Entry) == 255, Named.Name);
                 Table.append(Entry & 0xFFFFFF);
             }
-            QVERIFY2(Table == C.Palette, C.Name);
+            QVERIFY2(Table == Kind->Palette, Named.Name);
         }
     }
 
-    void eachPictureUsesExactlyItsColours()
+    void EachPictureUsesExactlyItsColours()
     {
-        struct Case {
+        struct TCase {
             const char *Name;
-            Draw Picture;
-            Colours Expected;
+            TDraw Picture;
+            TColours Expected;
         };
-        const Case Cases[] = {
+        const TCase Cases[] = {
             {"TokenA", TokenAPicture, {Maroon, Red, Silver}},    {"TokenB", TokenBPicture, {Green, Lime, Grey}},
             {"TokenC", TokenCPicture, {Olive, Yellow, Silver}},  {"TokenD", TokenDPicture, {Navy, Blue, Silver}},
             {"Portal", PortalPicture, {Grey, Silver, Black}},    {"Centre", CentrePicture, {Grey, Silver}},
             {"MAINICON", MAINICON, {Navy, Yellow}},
         };
-        for (const Case &C : Cases) {
+        for (const TCase &C : Cases) {
             const QImage Picture = C.Picture();
             QVERIFY2(ColoursIn(Picture, Picture.rect()) == C.Expected, C.Name);
         }
-        for (const Glyph &G : Glyphs) {
+        for (const TGlyph &G : Glyphs) {
             const QImage Picture = G.Picture();
-            Colours Normal = G.Figure;
+            TColours Normal = G.Figure;
             Normal.insert(Olive);
             QVERIFY2(ColoursIn(Picture, QRect(0, 0, G.Frame, G.Frame)) == Normal, G.Name);
-            const Colours Disabled{Olive, DarkGrey, White};
+            const TColours Disabled{Olive, DarkGrey, White};
             QVERIFY2(ColoursIn(Picture, QRect(G.Frame, 0, G.Frame, G.Frame)) == Disabled, G.Name);
         }
     }
 
     // A button makes the colour of a frame's bottom-left pixel see-through.
-    void onlyTheKeyColourIsSeeThrough()
+    void OnlyTheKeyColourIsSeeThrough()
     {
-        for (const Token &T : Tokens) {
+        for (const TToken &T : Tokens) {
             const QImage Picture = T.Picture();
             QCOMPARE(At(Picture, 0, 63), T.Key);
             int KeyPixels = 0;
@@ -180,7 +179,7 @@ private slots:
                     SeeThrough += qAlpha(Shown.pixel(X, Y)) == 0;
             QVERIFY2(SeeThrough == 4, T.Name);
         }
-        for (const Glyph &G : Glyphs) {
+        for (const TGlyph &G : Glyphs) {
             const QImage Picture = G.Picture();
             for (int Frame : {0, 1}) {
                 QVERIFY2(At(Picture, Frame * G.Frame, G.Frame - 1) == Olive, G.Name);
@@ -194,7 +193,7 @@ private slots:
         }
     }
 
-    void theDotIsSevenWideAndEightTall()
+    void TheDotIsSevenWideAndEightTall()
     {
         // Token D is the one whose bars leave the dot's outline free, except the bar on the left of
         // rows 30 to 32.
@@ -214,13 +213,13 @@ private slots:
         }
     }
 
-    void ringsAndArcEndsLieWhereTheEmblemsPutThem()
+    void RingsAndArcEndsLieWhereTheEmblemsPutThem()
     {
-        struct Case {
-            const Token &Of;
-            std::vector<RingSample> Samples;
+        struct TCase {
+            const TToken &Of;
+            std::vector<TRingSample> Samples;
         };
-        const Case Cases[] = {
+        const TCase Cases[] = {
             {Tokens[0],
              {
                  // Inner arc 180°→90°: everything but the lower right quarter; the bar from the dot
@@ -265,9 +264,9 @@ private slots:
                  {265, Outer, false}, {185, Outer, false},
              }},
         };
-        for (const Case &C : Cases) {
+        for (const TCase &C : Cases) {
             const QImage Picture = C.Of.Picture();
-            for (const RingSample &S : C.Samples) {
+            for (const TRingSample &S : C.Samples) {
                 const QPoint P = Polar(S.Degrees, S.Radius);
                 const QRgb Expected = S.OnFigure ? C.Of.Ink : C.Of.Background;
                 QVERIFY2(At(Picture, P.x(), P.y()) == Expected,
@@ -278,7 +277,7 @@ private slots:
     }
 
     // On the picture's centre lines the outer ring keeps only 2 or 3 of its 4 pixels.
-    void theOuterRingRunsOffThePicture()
+    void TheOuterRingRunsOffThePicture()
     {
         const QImage A = TokenAPicture(); // its outer arc 0°→270° crosses the right, bottom and left
         for (QPoint P : {QPoint(61, 31), QPoint(63, 31), QPoint(31, 61), QPoint(31, 63), QPoint(0, 31), QPoint(1, 31)})
@@ -291,13 +290,13 @@ private slots:
         QCOMPARE(At(D, 31, 2), Navy);
     }
 
-    void barsAreTheirRectangles()
+    void BarsAreTheirRectangles()
     {
-        struct Case {
-            const Token &Of;
-            std::vector<PixelSample> Samples;
+        struct TCase {
+            const TToken &Of;
+            std::vector<TPixelSample> Samples;
         };
-        const Case Cases[] = {
+        const TCase Cases[] = {
             {Tokens[0],
              {{28, 38, true}, {31, 38, true}, {27, 38, false}, {32, 38, false}, // x 28–31 down
               {47, 30, true}, {47, 32, true}, {47, 29, false}, {47, 33, false}, // y 30–32 right
@@ -327,15 +326,15 @@ private slots:
               {31, 63, true}, {33, 63, true}, {30, 63, false},
               {5, 30, true}, {5, 32, true}, {5, 29, false}, {5, 33, false}}},    // y 30–32 to the edge
         };
-        for (const Case &C : Cases) {
+        for (const TCase &C : Cases) {
             const QImage Picture = C.Of.Picture();
-            for (const PixelSample &S : C.Samples)
+            for (const TPixelSample &S : C.Samples)
                 QVERIFY2(At(Picture, S.X, S.Y) == (S.OnFigure ? C.Of.Ink : C.Of.Background),
                          qPrintable(QStringLiteral("token %1 at (%2, %3)").arg(C.Of.Name).arg(S.X).arg(S.Y)));
         }
     }
 
-    void theCentreMarkIsTokenCInSilverOnGrey()
+    void TheCentreMarkIsTokenCInSilverOnGrey()
     {
         const QImage C = TokenCPicture(), Centre = CentrePicture();
         for (int Y = 0; Y < 64; ++Y)
@@ -345,7 +344,7 @@ private slots:
             }
     }
 
-    void thePortalIsConcentricCircles()
+    void ThePortalIsConcentricCircles()
     {
         const QImage Portal = PortalPicture();
         // Along row 31, from the left edge to the centre: outline, silver band, black line, grey band,
@@ -381,7 +380,7 @@ private slots:
         QCOMPARE(At(Portal, 0, 31), Black);
     }
 
-    void theIconIsTokenCsEmblemAtHalfSize()
+    void TheIconIsTokenCsEmblemAtHalfSize()
     {
         const QImage Icon = MAINICON();
         for (int X = 4; X <= 27; ++X) {
@@ -394,15 +393,15 @@ private slots:
         const QImage C = TokenCPicture();
         for (int Y = 0; Y < 32; ++Y)
             for (int X = 0; X < 32; ++X) {
-                const Colours Block = ColoursIn(C, QRect(2 * X, 2 * Y, 2, 2));
-                if (Block == Colours{Olive})
+                const TColours Block = ColoursIn(C, QRect(2 * X, 2 * Y, 2, 2));
+                if (Block == TColours{Olive})
                     QVERIFY2(At(Icon, X, Y) == Navy, qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
-                if (Block == Colours{Yellow})
+                if (Block == TColours{Yellow})
                     QVERIFY2(At(Icon, X, Y) == Yellow, qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
             }
     }
 
-    void theLeftArrowIsTheDartItIsDrawnAs()
+    void TheLeftArrowIsTheDartItIsDrawnAs()
     {
         const QImage Left = LeftGlyph();
         const int Blue0[] = {14, 12, 10, 8, 6, 4, 2}, Blue1[] = {15, 14, 14, 13, 12, 12, 11};
@@ -421,7 +420,7 @@ private slots:
             }
     }
 
-    void theOtherArrowsAreTheLeftOneTurned()
+    void TheOtherArrowsAreTheLeftOneTurned()
     {
         const QImage Left = LeftGlyph(), Right = RightGlyph(), Down = DownGlyph(), Up = UpGlyph();
         for (int Y = 0; Y < 16; ++Y)
@@ -438,7 +437,7 @@ private slots:
         QCOMPARE(At(Up, 4, 10), Blue);
     }
 
-    void theExitGlyphIsAnOpenDoor()
+    void TheExitGlyphIsAnOpenDoor()
     {
         const QImage Exit = ExitGlyph();
         for (int Y = 0; Y < 16; ++Y)
@@ -462,7 +461,7 @@ private slots:
             }
     }
 
-    void theRoundGlyphsAreCircles()
+    void TheRoundGlyphsAreCircles()
     {
         auto Distance = [](int X, int Y) { return std::hypot(X - 7, Y - 7); };
         // The pad's outline and the new-game arrow's ring are circles about (7, 7), 15 pixels across.
@@ -496,7 +495,7 @@ private slots:
             QVERIFY(At(Rules, X, 11) != Red); // between the question mark's hook and its dot
     }
 
-    void theAuthorsGlyphHasItsPenCuffAndSheet()
+    void TheAuthorsGlyphHasItsPenCuffAndSheet()
     {
         const QImage Authors = AuthorsGlyph();
         QCOMPARE(At(Authors, 3, 1), Red);
@@ -510,9 +509,9 @@ private slots:
 
     // The disabled frame outlines the figure in dark grey, each contour lit by white below or to the
     // right, and fills nothing.
-    void disabledFramesAreEmbossedOutlines()
+    void DisabledFramesAreEmbossedOutlines()
     {
-        for (const Glyph &G : Glyphs) {
+        for (const TGlyph &G : Glyphs) {
             const QImage Picture = G.Picture();
             const int S = G.Frame;
             const QSet<QRgb> Light{White, Yellow, Aqua, LightGrey};
@@ -548,15 +547,15 @@ private slots:
     }
 
     // The information windows show the tokens at 25 × 25 and 41 × 41.
-    void scaledCopiesKeepTheirFlatColours()
+    void ScaledCopiesKeepTheirFlatColours()
     {
-        for (Draw Picture : {TokenAPicture, TokenBPicture, TokenCPicture, TokenDPicture, PortalPicture, CentrePicture}) {
+        for (TDraw Picture : {TokenAPicture, TokenBPicture, TokenCPicture, TokenDPicture, PortalPicture, CentrePicture}) {
             const QImage Original = Picture();
-            const Colours Allowed = ColoursIn(Original, Original.rect());
+            const TColours Allowed = ColoursIn(Original, Original.rect());
             for (int Side : {25, 41}) {
                 const QImage Scaled = ScaledBySampling(Original, QSize(Side, Side));
                 QCOMPARE(Scaled.size(), QSize(Side, Side));
-                const Colours Found = ColoursIn(Scaled, Scaled.rect());
+                const TColours Found = ColoursIn(Scaled, Scaled.rect());
                 QVERIFY(std::includes(Allowed.begin(), Allowed.end(), Found.begin(), Found.end()));
             }
         }
@@ -568,12 +567,12 @@ private slots:
                 QCOMPARE(At(Large, X, Y), At(Icon, X / 4, Y / 4));
     }
 
-    void picturesAreTheSameOnEveryCall()
+    void PicturesAreTheSameOnEveryCall()
     {
-        for (Draw Picture : {TokenAPicture, PortalPicture, CentrePicture, UpGlyph, AuthorsGlyph, OkGlyph, MAINICON})
+        for (TDraw Picture : {TokenAPicture, PortalPicture, CentrePicture, UpGlyph, AuthorsGlyph, OkGlyph, MAINICON})
             QCOMPARE(Picture(), Picture());
     }
 };
 
-QTEST_APPLESS_MAIN(PicturesTest)
+QTEST_APPLESS_MAIN(TPicturesTest)
 #include "test_pictures.moc"

@@ -11,12 +11,12 @@
 
 namespace {
 
-struct Run {
+struct TRun {
     int ExitCode;
     QByteArray Errors;
 };
 
-Run Start(const QString &Program, const QStringList &Arguments)
+TRun Start(const QString &Program, const QStringList &Arguments)
 {
     QProcess Process;
     Process.start(Program, Arguments);
@@ -34,40 +34,23 @@ bool SameIndexedPicture(const QImage &Written, const QImage &Drawn)
 
 } // namespace
 
-class PuzArtToolTest : public QObject {
+class TPuzArtToolTest : public QObject {
     Q_OBJECT
 private slots:
-    void writesEveryPictureIntoANewDirectory()
+    void WritesEveryPictureIntoANewDirectory()
     {
         QTemporaryDir Temp;
         const QString Out = Temp.filePath(QStringLiteral("new/pictures"));
-        const Run R = Start(QStringLiteral(PUZ_ART), {Out});
+        const TRun R = Start(QStringLiteral(PUZ_ART), {Out});
         QCOMPARE(R.ExitCode, 0);
-        struct Case {
-            const char *File;
-            QImage (*Draw)();
-            QSize Size;
-        };
-        const Case Cases[] = {
-            {"TokenAPicture.png", TokenAPicture, {64, 64}}, {"TokenBPicture.png", TokenBPicture, {64, 64}},
-            {"TokenCPicture.png", TokenCPicture, {64, 64}}, {"TokenDPicture.png", TokenDPicture, {64, 64}},
-            {"PortalPicture.png", PortalPicture, {64, 64}}, {"CentrePicture.png", CentrePicture, {64, 64}},
-            {"LeftGlyph.png", LeftGlyph, {32, 16}},         {"RightGlyph.png", RightGlyph, {32, 16}},
-            {"UpGlyph.png", UpGlyph, {32, 16}},             {"DownGlyph.png", DownGlyph, {32, 16}},
-            {"PadGlyph.png", PadGlyph, {32, 16}},           {"ExitGlyph.png", ExitGlyph, {32, 16}},
-            {"NewGameGlyph.png", NewGameGlyph, {32, 16}},   {"RulesGlyph.png", RulesGlyph, {32, 16}},
-            {"AuthorsGlyph.png", AuthorsGlyph, {32, 16}},   {"OkGlyph.png", OkGlyph, {36, 18}},
-            {"MAINICON.png", MAINICON, {32, 32}},
-        };
-        QCOMPARE(QDir(Out).entryList(QDir::Files).size(), qsizetype(std::size(Cases)));
-        for (const Case &C : Cases) {
-            const QImage Written(QDir(Out).filePath(QString::fromLatin1(C.File)));
-            QCOMPARE(Written.size(), C.Size);
-            QVERIFY2(SameIndexedPicture(Written, C.Draw()), C.File);
+        QCOMPARE(QDir(Out).entryList(QDir::Files).size(), qsizetype(AllPictures().size()));
+        for (const TNamedPicture &Picture : AllPictures()) {
+            const QString File = QString::fromLatin1(Picture.Name) + QStringLiteral(".png");
+            QVERIFY2(SameIndexedPicture(QImage(QDir(Out).filePath(File)), Picture.Draw()), qPrintable(File));
         }
     }
 
-    void refusesAPlaceItCannotWrite()
+    void RefusesAPlaceItCannotWrite()
     {
         QTemporaryDir Temp;
         const QString File = Temp.filePath(QStringLiteral("plain-file"));
@@ -76,14 +59,14 @@ private slots:
         F.close();
         // Being root does not help with these: a file stands where a directory is needed.
         for (const QString &Out : {File, File + QStringLiteral("/below")}) {
-            const Run R = Start(QStringLiteral(PUZ_ART), {Out});
+            const TRun R = Start(QStringLiteral(PUZ_ART), {Out});
             QCOMPARE(R.ExitCode, 2);
             QVERIFY2(R.Errors.contains(QFile::encodeName(Out)), R.Errors.constData());
         }
         QCOMPARE(Start(QStringLiteral(PUZ_ART), {}).ExitCode, 2);
     }
 
-    void writesTheDesktopIconsEnlargedByWholePixels()
+    void WritesTheDesktopIconsEnlargedByWholePixels()
     {
         QTemporaryDir Temp;
         QCOMPARE(Start(QStringLiteral(PUZ_ICONS), {Temp.path(), QStringLiteral("32"), QStringLiteral("96")}).ExitCode, 0);
@@ -92,11 +75,11 @@ private slots:
         QVERIFY(SameIndexedPicture(QImage(Temp.filePath(QStringLiteral("96x96/pyatipol.png"))),
                                    ScaledBySampling(Icon, QSize(96, 96))));
         // A size that is not a whole multiple would need smoothing or uneven pixels.
-        const Run R = Start(QStringLiteral(PUZ_ICONS), {Temp.path(), QStringLiteral("48")});
+        const TRun R = Start(QStringLiteral(PUZ_ICONS), {Temp.path(), QStringLiteral("48")});
         QCOMPARE(R.ExitCode, 2);
         QVERIFY(!R.Errors.isEmpty());
     }
 };
 
-QTEST_GUILESS_MAIN(PuzArtToolTest)
+QTEST_GUILESS_MAIN(TPuzArtToolTest)
 #include "test_puz_art.moc"

@@ -32,7 +32,7 @@ constexpr int StartTimeout = 20000; // the first start after a build can be slow
 
 QImage Rgb(const QImage &Image) { return Image.convertToFormat(QImage::Format_RGB32); }
 
-// The pictures are drawn afresh on each call; the board is read many times a second.
+// Converted once: the board is read many times a second.
 const QImage &TokenPicture(std::uint8_t Id)
 {
     static const std::array<QImage, 4> Pictures{Rgb(TokenAPicture()), Rgb(TokenBPicture()), Rgb(TokenCPicture()),

@@ -3,6 +3,7 @@
 #include "GameOnScreen.h"
 
 #include "BoardText.h"
+#include "Games.h"
 
 #include <QApplication>
 #include <QDir>
@@ -185,15 +186,10 @@ private slots:
 
     void winningPressesCongratulateAndEndTheProgram()
     {
-        const struct {
-            char Token;
-            TDirection Direction;
-        } Winning[] = {{'A', dirRight}, {'A', dirDown}, {'B', dirRight}, {'D', dirLeft},  {'B', dirDown}, {'C', dirLeft},
-                       {'D', dirRight}, {'B', dirUp},   {'A', dirUp},    {'C', dirRight}, {'C', dirDown}};
-        for (std::size_t Index = 0; Index + 1 < std::size(Winning); ++Index)
-            QVERIFY(Play(Winning[Index].Token, Winning[Index].Direction));
-        SelectToken(Winning[10].Token);
-        PressArrow(Winning[10].Direction);
+        for (std::size_t Index = 0; Index + 1 < ShortestWin.size(); ++Index)
+            QVERIFY(Play(TokenLetter(ShortestWin[Index].Id), ShortestWin[Index].Direction));
+        SelectToken(TokenLetter(ShortestWin.back().Id));
+        PressArrow(ShortestWin.back().Direction);
         QCOMPARE(QPoint(Rules.Tokens[2].Col, Rules.Tokens[2].Row), QPoint(3, 3));
 
         // The box comes after the half-second pause, over the middle of the game window.

@@ -1,53 +1,43 @@
 // Tests of the font that stands in for "MS Sans Serif": where it comes from, what it can show, and
 // that the texts laid out for the original font still fit where they stand.
+#include "DrawnText.h"
 #include "Fonts.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <QRawFont>
 #include <QTest>
 
-#include <algorithm>
 
 namespace {
 
-struct Drawn {
+struct TDrawn {
     int End = 0;           // first column right of the text: its advance, or its ink if that goes further
     int InkPixels = 0;
     bool TwoColours = true;
     int FirstStem = 0;     // width of the first run of ink across the text's middle row
 };
 
-// Draws black on white, as a bitmap font must come out: nothing but those two colours.
-Drawn Draw(const QFont &Font, const QString &Text)
+// What the drawn text looks like: a bitmap font must come out black on white and nothing else.
+TDrawn Draw(const QFont &Font, const QString &Text)
 {
     const QFontMetrics Metrics(Font);
-    const int Advance = Metrics.horizontalAdvance(Text);
-    QImage Canvas(Advance + Metrics.height(), Metrics.height(), QImage::Format_RGB32);
-    Canvas.fill(Qt::white);
-    {
-        QPainter Painter(&Canvas);
-        Painter.setFont(Font);
-        Painter.setPen(Qt::black);
-        Painter.drawText(0, Metrics.ascent(), Text);
-    }
-    Drawn Result;
-    Result.End = Advance;
-    for (int y = 0; y < Canvas.height(); ++y)
-        for (int x = 0; x < Canvas.width(); ++x) {
-            const QRgb Pixel = Canvas.pixel(x, y);
+    const QImage Canvas = TextOnWhite(Font, Text);
+    TDrawn Result;
+    Result.End = DrawnEnd(Font, Text);
+    for (int Y = 0; Y < Canvas.height(); ++Y)
+        for (int X = 0; X < Canvas.width(); ++X) {
+            const QRgb Pixel = Canvas.pixel(X, Y);
             if (Pixel == qRgb(255, 255, 255))
                 continue;
             ++Result.InkPixels;
-            Result.End = std::max(Result.End, x + 1);
             Result.TwoColours = Result.TwoColours && Pixel == qRgb(0, 0, 0);
         }
     const int Middle = Metrics.ascent() - Metrics.xHeight() / 2;
-    for (int x = 0; x < Canvas.width(); ++x)
-        if (Canvas.pixel(x, Middle) == qRgb(0, 0, 0))
+    for (int X = 0; X < Canvas.width(); ++X)
+        if (Canvas.pixel(X, Middle) == qRgb(0, 0, 0))
             ++Result.FirstStem;
         else if (Result.FirstStem > 0)
             break;
@@ -56,13 +46,13 @@ Drawn Draw(const QFont &Font, const QString &Text)
 
 // The sizes the windows ask for: the window font, its bold form for static texts, the labels, the
 // displays, and the token buttons (which never draw their text).
-struct Use {
+struct TUse {
     const char *Name;
     int PixelHeight;
     bool Bold;
 };
 
-const Use Uses[] = {
+const TUse Uses[] = {
     {"window font", 11, false},
     {"static texts", 11, true},
     {"labels", 13, true},
@@ -71,23 +61,23 @@ const Use Uses[] = {
 
 } // namespace
 
-class FontTest : public QObject {
+class TFontTest : public QObject {
     Q_OBJECT
 private slots:
-    void eachSizeIsTheShippedStrikeOfItsPointSize_data();
-    void eachSizeIsTheShippedStrikeOfItsPointSize();
-    void everyCharacterTheProgramShowsHasAGlyph();
-    void boldIsDrawnBold();
-    void rulesTextsEndBeforeThePictureThatFollows_data();
-    void rulesTextsEndBeforeThePictureThatFollows();
-    void labelsFitTheirStoredBoxes_data();
-    void labelsFitTheirStoredBoxes();
+    void EachSizeIsTheShippedStrikeOfItsPointSize_data();
+    void EachSizeIsTheShippedStrikeOfItsPointSize();
+    void EveryCharacterTheProgramShowsHasAGlyph();
+    void BoldIsDrawnBold();
+    void RulesTextsEndBeforeThePictureThatFollows_data();
+    void RulesTextsEndBeforeThePictureThatFollows();
+    void LabelsFitTheirStoredBoxes_data();
+    void LabelsFitTheirStoredBoxes();
 };
 
 // Each character height must land on the shipped strike cut for the same point size, whose line
 // height is the one "MS Sans Serif" has there; the glyphs Qt draws must be that file's, not an
 // alias's or a machine font's that happens to share the family name.
-void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize_data()
+void TFontTest::EachSizeIsTheShippedStrikeOfItsPointSize_data()
 {
     QTest::addColumn<int>("PixelHeight");
     QTest::addColumn<bool>("Bold");
@@ -100,7 +90,7 @@ void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize_data()
     QTest::newRow("19 px bold, 14 pt") << 19 << true << ":/fonts/crox4hb_c.pcf" << 20 << 24;
 }
 
-void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize()
+void TFontTest::EachSizeIsTheShippedStrikeOfItsPointSize()
 {
     QFETCH(int, PixelHeight);
     QFETCH(bool, Bold);
@@ -124,17 +114,17 @@ void FontTest::eachSizeIsTheShippedStrikeOfItsPointSize()
     const QList<quint32> UsedGlyphs = Used.glyphIndexesForString(Sample);
     QCOMPARE(UsedGlyphs, ShippedGlyphs);
     QCOMPARE(Used.advancesForGlyphIndexes(UsedGlyphs), Shipped.advancesForGlyphIndexes(ShippedGlyphs));
-    for (qsizetype i = 0; i < Sample.size(); ++i) {
-        const QImage UsedGlyph = Used.alphaMapForGlyph(UsedGlyphs[i], QRawFont::PixelAntialiasing);
-        const QImage ShippedGlyph = Shipped.alphaMapForGlyph(ShippedGlyphs[i], QRawFont::PixelAntialiasing);
-        QVERIFY2(UsedGlyph == ShippedGlyph, qPrintable(Sample.mid(i, 1)));
+    for (qsizetype I = 0; I < Sample.size(); ++I) {
+        const QImage UsedGlyph = Used.alphaMapForGlyph(UsedGlyphs[I], QRawFont::PixelAntialiasing);
+        const QImage ShippedGlyph = Shipped.alphaMapForGlyph(ShippedGlyphs[I], QRawFont::PixelAntialiasing);
+        QVERIFY2(UsedGlyph == ShippedGlyph, qPrintable(Sample.mid(I, 1)));
     }
 }
 
 // The texts are Russian, the About window's names are free, and the message boxes add the
 // platform's English: every Russian letter, digit and printable ASCII character must be the font's
 // own, never borrowed from a fallback font.
-void FontTest::everyCharacterTheProgramShowsHasAGlyph()
+void TFontTest::EveryCharacterTheProgramShowsHasAGlyph()
 {
     QString Characters = QStringLiteral(u"Ёё");
     for (char16_t Letter = u'А'; Letter <= u'я'; ++Letter)
@@ -143,7 +133,7 @@ void FontTest::everyCharacterTheProgramShowsHasAGlyph()
         Characters += QChar(Ascii);
 
     // QFontMetrics::inFont would answer for the fallback fonts too; the raw font is ours alone.
-    for (const Use &Each : Uses) {
+    for (const TUse &Each : Uses) {
         const QRawFont Font = QRawFont::fromFont(SansSerifFont(Each.PixelHeight, Each.Bold));
         for (const QChar Character : Characters)
             QVERIFY2(Font.supportsCharacter(Character),
@@ -153,13 +143,13 @@ void FontTest::everyCharacterTheProgramShowsHasAGlyph()
 
 // Bold means two-pixel stems where the regular face has one; and every size is a bitmap drawn in
 // the pen's colour alone, as the original's screen font was.
-void FontTest::boldIsDrawnBold()
+void TFontTest::BoldIsDrawnBold()
 {
     const QString Letter = QStringLiteral(u"Н");
-    const Drawn Regular = Draw(SansSerifFont(11, false), Letter);
+    const TDrawn Regular = Draw(SansSerifFont(11, false), Letter);
     QCOMPARE(Regular.FirstStem, 1);
-    for (const Use &Each : Uses) {
-        const Drawn Shown = Draw(SansSerifFont(Each.PixelHeight, Each.Bold), Letter);
+    for (const TUse &Each : Uses) {
+        const TDrawn Shown = Draw(SansSerifFont(Each.PixelHeight, Each.Bold), Letter);
         QVERIFY2(Shown.TwoColours, Each.Name);
         if (Each.Bold)
             QVERIFY2(Shown.FirstStem >= 2, Each.Name);
@@ -169,7 +159,7 @@ void FontTest::boldIsDrawnBold()
 
 // On these lines a picture follows the text at a fixed place, so a text drawn wider than the
 // original font drew it would run into the picture.
-void FontTest::rulesTextsEndBeforeThePictureThatFollows_data()
+void TFontTest::RulesTextsEndBeforeThePictureThatFollows_data()
 {
     QTest::addColumn<QString>("Text");
     QTest::addColumn<int>("Left");
@@ -181,7 +171,7 @@ void FontTest::rulesTextsEndBeforeThePictureThatFollows_data()
     QTest::newRow("StaticText14") << QStringLiteral(u"Знаки") << 16 << 64;
 }
 
-void FontTest::rulesTextsEndBeforeThePictureThatFollows()
+void TFontTest::RulesTextsEndBeforeThePictureThatFollows()
 {
     QFETCH(QString, Text);
     QFETCH(int, Left);
@@ -190,7 +180,7 @@ void FontTest::rulesTextsEndBeforeThePictureThatFollows()
     QVERIFY2(End <= PictureLeft, qPrintable(QStringLiteral("ends at %1").arg(End)));
 }
 
-void FontTest::labelsFitTheirStoredBoxes_data()
+void TFontTest::LabelsFitTheirStoredBoxes_data()
 {
     QTest::addColumn<QString>("Caption");
     QTest::addColumn<int>("Width");
@@ -198,7 +188,7 @@ void FontTest::labelsFitTheirStoredBoxes_data()
     QTest::newRow("Label2") << QStringLiteral(u"Ходов:") << 50;
 }
 
-void FontTest::labelsFitTheirStoredBoxes()
+void TFontTest::LabelsFitTheirStoredBoxes()
 {
     QFETCH(QString, Caption);
     QFETCH(int, Width);
@@ -207,5 +197,5 @@ void FontTest::labelsFitTheirStoredBoxes()
     QVERIFY(QFontMetrics(Font).height() <= 16);
 }
 
-QTEST_MAIN(FontTest)
+QTEST_MAIN(TFontTest)
 #include "test_fonts.moc"

@@ -24,24 +24,23 @@ QStringList MarkedSquares(const TGame &Game)
 
 } // namespace
 
-class BoardTest : public QObject {
+class TBoardTest : public QObject {
     Q_OBJECT
 private slots:
-    void resetBoardRestoresTheStartingLayoutFromAnyPosition_data()
+    void ResetBoardRestoresTheStartingLayoutFromAnyPosition_data()
     {
-        QTest::addColumn<QString>("presses");
+        QTest::addColumn<QString>("Presses");
         QTest::newRow("fresh game") << "";
         QTest::newRow("after one eviction") << "A Down, D Left, A Right";
-        QTest::newRow("C on the centre") << "A Right, A Down, B Right, D Left, B Down, C Left, D Right, B Up, "
-                                            "A Up, C Right, C Down";
+        QTest::newRow("C on the centre") << QString::fromStdString(PressesText(ShortestWin));
         QTest::newRow("scattered, C selected") << "B Right, D Left, D Down, D Left, A Right, C Left";
     }
-    void resetBoardRestoresTheStartingLayoutFromAnyPosition()
+    void ResetBoardRestoresTheStartingLayoutFromAnyPosition()
     {
-        QFETCH(QString, presses);
+        QFETCH(QString, Presses);
         TGame Game;
         TCallLog Log;
-        for (const TPress Press : ParsePresses(presses))
+        for (const TPress Press : ParsePresses(Presses))
             Play(Game, Press, Log);
         // Marks no position can leave, to show that ResetBoard clears the whole grid.
         Game.OccupiedAt(3, 1) = 1;
@@ -53,7 +52,7 @@ private slots:
         QCOMPARE(Game.Selected, std::uint8_t(1));
     }
 
-    void selectChangesOnlyTheSelection()
+    void SelectChangesOnlyTheSelection()
     {
         TGame Game = GameFromText("A=2,2 B=3,3 C=4,4 D=5,5 selected=A");
         for (const int Id : {3, 3, 4, 1, 2}) {
@@ -71,13 +70,13 @@ private slots:
         }
     }
 
-    void canMoveLooksAtTheEdgeAndTheNeighbourOnly_data()
+    void CanMoveLooksAtTheEdgeAndTheNeighbourOnly_data()
     {
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<int>("col");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("direction");
-        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("State");
+        QTest::addColumn<int>("Col");
+        QTest::addColumn<int>("Row");
+        QTest::addColumn<int>("Direction");
+        QTest::addColumn<bool>("Allowed");
         const QString Corners = "A=1,1 B=5,1 C=1,5 D=5,5 selected=A";
         QTest::newRow("top edge") << Corners << 1 << 1 << int(dirUp) << false;
         QTest::newRow("left edge") << Corners << 1 << 1 << int(dirLeft) << false;
@@ -104,20 +103,20 @@ private slots:
         QTest::newRow("record in row 6") << Corners << 3 << 6 << int(dirRight) << false;
         QTest::newRow("record in column 200") << Corners << 200 << 3 << int(dirUp) << false;
     }
-    void canMoveLooksAtTheEdgeAndTheNeighbourOnly()
+    void CanMoveLooksAtTheEdgeAndTheNeighbourOnly()
     {
-        QFETCH(QString, state);
-        QFETCH(int, col);
-        QFETCH(int, row);
-        QFETCH(int, direction);
-        QFETCH(bool, allowed);
-        const TGame Game = GameFromText(state);
+        QFETCH(QString, State);
+        QFETCH(int, Col);
+        QFETCH(int, Row);
+        QFETCH(int, Direction);
+        QFETCH(bool, Allowed);
+        const TGame Game = GameFromText(State);
         // The token tested need not be one of the four: CanMove looks at no identity.
-        const TToken Token{static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(row), 9};
-        QCOMPARE(Game.CanMove(static_cast<TDirection>(direction), Token), allowed);
+        const TToken Token{static_cast<std::uint8_t>(Col), static_cast<std::uint8_t>(Row), 9};
+        QCOMPARE(Game.CanMove(static_cast<TDirection>(Direction), Token), Allowed);
     }
 
-    void stateTextReadsBackToTheSameGame()
+    void StateTextReadsBackToTheSameGame()
     {
         std::mt19937 Random(1);
         TGame Game;
@@ -137,10 +136,10 @@ private slots:
         QCOMPARE(QString::fromStdString(StateText(*Layout.Game)), QString("A=1,4 B=1,2 C=3,3 D=5,4 selected=D"));
     }
 
-    void parseRefusesWithAReason_data()
+    void ParseRefusesWithAReason_data()
     {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QByteArray>("Text");
+        QTest::addColumn<QString>("Reason");
         QTest::newRow("empty") << QByteArray("") << "token A not placed";
         QTest::newRow("token missing") << QByteArray("A=1,4 B=1,2 D=5,4 selected=A") << "token C not placed";
         QTest::newRow("selection missing") << QByteArray("A=1,4 B=1,2 C=5,2 D=5,4") << "selected=X missing";
@@ -172,16 +171,16 @@ private slots:
         QTest::newRow("long word") << QByteArray(5000, 'A')
                                    << "'" + QString(40, 'A') + "'... is not a placement like A=1,4";
     }
-    void parseRefusesWithAReason()
+    void ParseRefusesWithAReason()
     {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, reason);
-        const TParsedGame Parsed = ParseState(std::string_view(text.constData(), text.size()));
+        QFETCH(QByteArray, Text);
+        QFETCH(QString, Reason);
+        const TParsedGame Parsed = ParseState(std::string_view(Text.constData(), Text.size()));
         QVERIFY(!Parsed.Game);
-        QCOMPARE(QString::fromStdString(Parsed.Reason), reason);
+        QCOMPARE(QString::fromStdString(Parsed.Reason), Reason);
     }
 
-    void layoutTakesNoSelection()
+    void LayoutTakesNoSelection()
     {
         const TParsedGame Parsed = ParseLayout("A=1,4 B=1,2 C=5,2 D=5,4 selected=B", 1);
         QVERIFY(!Parsed.Game);
@@ -189,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(BoardTest)
+QTEST_APPLESS_MAIN(TBoardTest)
 #include "test_board.moc"

@@ -2,6 +2,7 @@
 // positions only (no occupancy grid) and an explicit work list instead of nested calls.
 #include "Board.h"
 #include "BoardText.h"
+#include "Seed.h"
 
 #include <QTest>
 
@@ -138,17 +139,16 @@ private:
 
 } // namespace
 
-class EngineModelTest : public QObject {
+class TEngineModelTest : public QObject {
     Q_OBJECT
 private slots:
     // Thousands of presses, from the starting layout and from random layouts every few dozen presses
     // (C on the centre included), with a few direction codes that are no direction. After every
     // press the calls and the positions must agree, and Occupied must mirror the records; during
     // it, each call must come after the change it shows.
-    void randomPlayAgreesWithTheModel()
+    void RandomPlayAgreesWithTheModel()
     {
-        const QByteArray Given = qgetenv("PUZ_SEED");
-        const std::uint32_t Seed = Given.isEmpty() ? std::random_device()() : Given.toUInt();
+        const std::uint32_t Seed = SeedFromEnvironment();
         std::mt19937 Random(Seed);
         const auto Fail = [&](int PressNumber, const QString &What) {
             QFAIL(qPrintable(
@@ -228,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(EngineModelTest)
+QTEST_APPLESS_MAIN(TEngineModelTest)
 #include "test_engine_model.moc"

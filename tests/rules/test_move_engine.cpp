@@ -14,28 +14,26 @@ const QString Start = "A=1,4 B=1,2 C=5,2 D=5,4 selected=A";
 TGame Placed(std::array<TSquare, 4> Squares, std::uint8_t Selected)
 {
     TGame Game;
-    for (auto &Column : Game.Occupied)
-        Column.fill(0);
     for (std::uint8_t Id = 1; Id <= 4; ++Id) {
         const TSquare Square = Squares[Id - 1];
         Game.Tokens[Id - 1] = {static_cast<std::uint8_t>(Square.Col), static_cast<std::uint8_t>(Square.Row), Id};
-        Game.OccupiedAt(Square.Col, Square.Row) = 1;
     }
+    Game.MarkOccupied();
     Game.Selected = Selected;
     return Game;
 }
 
 } // namespace
 
-class MoveEngineTest : public QObject {
+class TMoveEngineTest : public QObject {
     Q_OBJECT
 private slots:
-    void pressesMakeTheseCallsAndLeaveThisState_data()
+    void PressesMakeTheseCallsAndLeaveThisState_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("presses");
-        QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("Before");
+        QTest::addColumn<QString>("Presses");
+        QTest::addColumn<QStringList>("Calls");
+        QTest::addColumn<QString>("After");
 
         QTest::newRow("one eviction: D on A's home goes to its own")
             << Start << "A Down, D Left, A Right"
@@ -116,25 +114,25 @@ private slots:
             << QStringList{"SlideStep(3, dirRight)", "SlideStep(3, dirRight)", "ReturnHome(3, 0, 1)"}
             << "A=1,4 B=1,2 C=5,2 D=5,4 selected=C";
     }
-    void pressesMakeTheseCallsAndLeaveThisState()
+    void PressesMakeTheseCallsAndLeaveThisState()
     {
-        QFETCH(QString, before);
-        QFETCH(QString, presses);
-        QFETCH(QStringList, calls);
-        QFETCH(QString, after);
-        TGame Game = GameFromText(before);
+        QFETCH(QString, Before);
+        QFETCH(QString, Presses);
+        QFETCH(QStringList, Calls);
+        QFETCH(QString, After);
+        TGame Game = GameFromText(Before);
         TCallLog Log;
-        for (const TPress Press : ParsePresses(presses))
+        for (const TPress Press : ParsePresses(Presses))
             Play(Game, Press, Log);
-        QCOMPARE(CallList(Log), calls);
-        QCOMPARE(TextOf(Game), after);
+        QCOMPARE(CallList(Log), Calls);
+        QCOMPARE(TextOf(Game), After);
         // The text form says nothing of Occupied; a press must leave it mirroring the records.
-        QVERIFY(Game == GameFromText(after));
+        QVERIFY(Game == GameFromText(After));
     }
 
     // A token resting on a portal blocks the eviction onto it; the engine then leaves the evicted
     // token where it is, and the mover comes home on top of it.
-    void unreachableRefusedEvictionLeavesTwoTokensOnOneSquare()
+    void UnreachableRefusedEvictionLeavesTwoTokensOnOneSquare()
     {
         TGame Game = Placed({{{3, 2}, {1, 2}, {1, 4}, {1, 3}}}, 1);
         TCallLog Log;
@@ -145,7 +143,7 @@ private slots:
 
     // Two tokens on the mover's home: all three tests are made, in the table's order (D before B
     // for A), each after the eviction before it has run to its end.
-    void unreachableTwoTokensOnTheHomeAreBothEvictedInOrder()
+    void UnreachableTwoTokensOnTheHomeAreBothEvictedInOrder()
     {
         TGame Game = Placed({{{3, 2}, {1, 4}, {5, 2}, {1, 4}}}, 1);
         TCallLog Log;
@@ -157,12 +155,12 @@ private slots:
 
     // A direction code outside 0..3 or a record whose identity is not 1..4 moves nothing, but the
     // call still ends with its win test.
-    void invalidDirectionOrIdentityChangesNothing_data()
+    void InvalidDirectionOrIdentityChangesNothing_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("id");
-        QTest::addColumn<int>("direction");
-        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("Before");
+        QTest::addColumn<int>("Id");
+        QTest::addColumn<int>("Direction");
+        QTest::addColumn<QStringList>("Calls");
         const QString Won = "A=2,4 B=1,2 C=3,3 D=5,4 selected=A";
         for (const int Direction : {4, 128, 255}) {
             QTest::addRow("direction %d", Direction) << Start << 1 << Direction << QStringList{};
@@ -175,35 +173,33 @@ private slots:
                 << Won << Id << int(dirUp) << QStringList{"Victory()"};
         }
     }
-    void invalidDirectionOrIdentityChangesNothing()
+    void InvalidDirectionOrIdentityChangesNothing()
     {
-        QFETCH(QString, before);
-        QFETCH(int, id);
-        QFETCH(int, direction);
-        QFETCH(QStringList, calls);
-        TGame Game = GameFromText(before);
+        QFETCH(QString, Before);
+        QFETCH(int, Id);
+        QFETCH(int, Direction);
+        QFETCH(QStringList, Calls);
+        TGame Game = GameFromText(Before);
         TToken &Token = Game.Tokens[0]; // A on (1,4) or (2,4): Up would move it
-        Token.Id = static_cast<std::uint8_t>(id);
+        Token.Id = static_cast<std::uint8_t>(Id);
         const TGame Expected = Game;
         TCallLog Log;
-        Game.MoveToken(Token, static_cast<TDirection>(direction), Log);
-        QCOMPARE(CallList(Log), calls);
+        Game.MoveToken(Token, static_cast<TDirection>(Direction), Log);
+        QCOMPARE(CallList(Log), Calls);
         QVERIFY(Game == Expected);
     }
 
     // The shortest win from the starting layout uses no portal; Victory comes once, at its end.
-    void elevenPressWinFromTheStart()
+    void ElevenPressWinFromTheStart()
     {
         TGame Game;
-        const auto Presses = ParsePresses("A Right, A Down, B Right, D Left, B Down, C Left, D Right, B Up, "
-                                          "A Up, C Right, C Down");
-        for (std::size_t Index = 0; Index < Presses.size(); ++Index) {
+        for (std::size_t Index = 0; Index < ShortestWin.size(); ++Index) {
             TCallLog Log;
-            Play(Game, Presses[Index], Log);
+            Play(Game, ShortestWin[Index], Log);
             const QStringList Calls = CallList(Log);
             QVERIFY2(Calls.filter("ReturnHome").isEmpty(), qPrintable(Calls.join(' ')));
-            QCOMPARE(Calls.count("Victory()"), Index + 1 == Presses.size() ? 1 : 0);
-            if (Index + 1 == Presses.size())
+            QCOMPARE(Calls.count("Victory()"), Index + 1 == ShortestWin.size() ? 1 : 0);
+            if (Index + 1 == ShortestWin.size())
                 QCOMPARE(Calls.last(), QString("Victory()"));
         }
         QCOMPARE(TextOf(Game), QString("A=4,2 B=4,1 C=3,3 D=3,4 selected=C"));
@@ -211,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(MoveEngineTest)
+QTEST_APPLESS_MAIN(TMoveEngineTest)
 #include "test_move_engine.moc"

@@ -1,4 +1,7 @@
 // puz-trace end to end: the built program fed with input, its standard output, errors and exit status.
+#include "BoardText.h"
+#include "Games.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -9,15 +12,15 @@ const QByteArray Usage = " (reset, layout, select, press, state, solve)";
 
 } // namespace
 
-class PuzTraceTest : public QObject {
+class TPuzTraceTest : public QObject {
     Q_OBJECT
 private slots:
-    void tracesEachInput_data()
+    void TracesEachInput_data()
     {
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("output");
-        QTest::addColumn<QByteArray>("errors");
-        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("Input");
+        QTest::addColumn<QByteArray>("Output");
+        QTest::addColumn<QByteArray>("Errors");
+        QTest::addColumn<int>("Status");
 
         QTest::newRow("no input") << QByteArray() << QByteArray() << QByteArray() << 0;
         QTest::newRow("blank and comment lines only")
@@ -55,8 +58,8 @@ private slots:
             << QByteArray("state A=2,2 B=3,3 C=4,4 D=5,5 selected=C\n") + StartLine << QByteArray() << 0;
         QTest::newRow("solve from the start leaves the state as it was")
             << QByteArray("select B\nsolve\nstate\n")
-            << QByteArray("solution 11: A Right, A Down, B Right, D Left, B Down, C Left, D Right, B Up, A Up, "
-                          "C Right, C Down\nstate A=1,4 B=1,2 C=5,2 D=5,4 selected=B\n")
+            << QByteArray("solution 11: ") + PressesText(ShortestWin).c_str()
+                   + "\nstate A=1,4 B=1,2 C=5,2 D=5,4 selected=B\n"
             << QByteArray() << 0;
         QTest::newRow("solve after nine presses of the win")
             << QByteArray("layout A=4,2 B=4,1 C=1,2 D=3,4\nsolve\n")
@@ -107,24 +110,24 @@ private slots:
         Bad("a line of 1001 bytes", "state" + QByteArray(996, ' '), "line longer than 1000 bytes");
         Bad("a line of a million bytes", QByteArray(1000000, 'a'), "line longer than 1000 bytes");
     }
-    void tracesEachInput()
+    void TracesEachInput()
     {
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, output);
-        QFETCH(QByteArray, errors);
-        QFETCH(int, status);
+        QFETCH(QByteArray, Input);
+        QFETCH(QByteArray, Output);
+        QFETCH(QByteArray, Errors);
+        QFETCH(int, Status);
         QProcess Trace;
         Trace.start(PUZ_TRACE, {});
         QVERIFY(Trace.waitForStarted());
-        Trace.write(input);
+        Trace.write(Input);
         Trace.closeWriteChannel();
         QVERIFY(Trace.waitForFinished(30000));
         QCOMPARE(Trace.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(Trace.readAllStandardOutput(), output);
-        QCOMPARE(Trace.readAllStandardError(), errors);
-        QCOMPARE(Trace.exitCode(), status);
+        QCOMPARE(Trace.readAllStandardOutput(), Output);
+        QCOMPARE(Trace.readAllStandardError(), Errors);
+        QCOMPARE(Trace.exitCode(), Status);
     }
 };
 
-QTEST_GUILESS_MAIN(PuzTraceTest)
+QTEST_GUILESS_MAIN(TPuzTraceTest)
 #include "test_puz_trace.moc"

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString KnownWin = "A Right, A Down, B Right, D Left, B Down, C Left, D Right, B Up, A Up, C Right, C Down";
-
 // Plays the presses and says which of them called Victory, e.g. "...........V".
 QString VictoryPattern(TGame Game, const std::vector<TPress> &Presses)
 {
@@ -22,76 +20,67 @@ QString VictoryPattern(TGame Game, const std::vector<TPress> &Presses)
     return Pattern;
 }
 
-QString SolutionText(const std::vector<TPress> &Presses)
-{
-    QStringList Items;
-    for (const TPress Press : Presses)
-        Items << QString::fromStdString(PressText(Press));
-    return Items.join(", ");
-}
-
 } // namespace
 
-class SolverTest : public QObject {
+class TSolverTest : public QObject {
     Q_OBJECT
 private slots:
     // The known win takes eleven presses and none is shorter, so after its first k presses no
     // sequence shorter than 11 - k can win either: each of those positions pins the length.
-    void solutionsAlongTheKnownWinAreShortestAndWin_data()
+    void SolutionsAlongTheKnownWinAreShortestAndWin_data()
     {
-        QTest::addColumn<int>("played");
+        QTest::addColumn<int>("Played");
         for (int Played = 0; Played <= 10; ++Played)
             QTest::addRow("after %d presses", Played) << Played;
     }
-    void solutionsAlongTheKnownWinAreShortestAndWin()
+    void SolutionsAlongTheKnownWinAreShortestAndWin()
     {
-        QFETCH(int, played);
+        QFETCH(int, Played);
         TGame Game;
         TCallLog Log;
-        const std::vector<TPress> Known = ParsePresses(KnownWin);
-        for (int Index = 0; Index < played; ++Index)
-            Play(Game, Known[Index], Log);
+        for (int Index = 0; Index < Played; ++Index)
+            Play(Game, ShortestWin[Index], Log);
         const TGame Before = Game;
 
         const auto Solution = Solve(Game);
         QVERIFY(Game == Before);
         QVERIFY(Solution);
-        QCOMPARE(int(Solution->size()), 11 - played);
-        QCOMPARE(VictoryPattern(Game, *Solution), QString(10 - played, '.') + 'V');
+        QCOMPARE(int(Solution->size()), int(ShortestWin.size()) - Played);
+        QCOMPARE(VictoryPattern(Game, *Solution), QString(int(ShortestWin.size()) - 1 - Played, '.') + 'V');
     }
 
-    void solutionDependsOnThePositionNotOnTheSelection()
+    void SolutionDependsOnThePositionNotOnTheSelection()
     {
         for (std::uint8_t Id = 1; Id <= 4; ++Id) {
             TGame Game;
             Game.Select(Id);
             const auto Solution = Solve(Game);
             QVERIFY(Solution);
-            QCOMPARE(Solution->size(), std::size_t(11));
+            QCOMPARE(Solution->size(), ShortestWin.size());
         }
     }
 
-    void winsInOnePress_data()
+    void WinsInOnePress_data()
     {
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<QString>("solution");
+        QTest::addColumn<QString>("State");
+        QTest::addColumn<QString>("Solution");
         QTest::newRow("C one step below the centre, blocked above it")
             << "A=3,2 B=1,2 C=3,4 D=5,4 selected=A" << "C Up";
         QTest::newRow("C beside the centre, blocked beyond it")
             << "A=1,4 B=1,2 C=2,3 D=4,3 selected=A" << "C Right";
     }
-    void winsInOnePress()
+    void WinsInOnePress()
     {
-        QFETCH(QString, state);
-        QFETCH(QString, solution);
-        const auto Solution = Solve(GameFromText(state));
-        QVERIFY(Solution);
-        QCOMPARE(SolutionText(*Solution), solution);
+        QFETCH(QString, State);
+        QFETCH(QString, Solution);
+        const auto Found = Solve(GameFromText(State));
+        QVERIFY(Found);
+        QCOMPARE(QString::fromStdString(PressesText(*Found)), Solution);
     }
 
     // Play never gets here, but then every press ends with a win test that finds C there, so the
     // first press already wins unless it moves C away.
-    void cRestingOnTheCentreWinsWithOnePress()
+    void CRestingOnTheCentreWinsWithOnePress()
     {
         const TGame Game = GameFromText("A=1,4 B=1,2 C=3,3 D=5,4 selected=C");
         const auto Solution = Solve(Game);
@@ -101,7 +90,7 @@ private slots:
 
     // Every position of four tokens on the board can be won, so "none" is left for records that
     // name no square of the board.
-    void recordOffTheBoardHasNoSolution()
+    void RecordOffTheBoardHasNoSolution()
     {
         TGame Game;
         Game.Tokens[1].Row = 0;
@@ -112,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(SolverTest)
+QTEST_APPLESS_MAIN(TSolverTest)
 #include "test_solver.moc"

@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 
 #include "Board.h"
+#include "Seed.h"
 
 #include <QMouseEvent>
 #include <QWindow>
@@ -244,7 +245,7 @@ private slots:
 
     void buttonsRestOnTheirSquaresAfterRandomPlay()
     {
-        const quint32 Seed = QRandomGenerator::global()->generate();
+        const quint32 Seed = SeedFromEnvironment();
         QRandomGenerator Random(Seed);
         GameFixture Game;
         for (int Press = 0; Press < 150; ++Press) {
@@ -257,12 +258,7 @@ private slots:
                 TToken &Token = Game->Game.Tokens[Game->Game.Selected - 1];
                 // A winning press would close the window; keep C off the centre by skipping it.
                 TGame Trial = Game->Game;
-                struct : TBoardView {
-                    bool Won = false;
-                    void SlideStep(std::uint8_t, TDirection) override {}
-                    void ReturnHome(std::uint8_t, int, int) override {}
-                    void Victory() override { Won = true; }
-                } Probe;
+                TWinWatch Probe;
                 Trial.MoveToken(Trial.Tokens[Token.Id - 1], Direction, Probe);
                 if (Probe.Won)
                     continue;
@@ -271,7 +267,7 @@ private slots:
             const std::array Buttons{Game->ABitBtn, Game->BBitBtn, Game->CBitBtn, Game->DBitBtn};
             for (const TToken &Token : Game->Game.Tokens)
                 QVERIFY2(Buttons[Token.Id - 1]->geometry() == Square(Token.Col, Token.Row),
-                         qPrintable(QStringLiteral("seed %1, press %2").arg(Seed).arg(Press)));
+                         qPrintable(QStringLiteral("seed %1 (rerun with PUZ_SEED=%1), press %2").arg(Seed).arg(Press)));
         }
         // Stacking never changes: D over A over B over C.
         QStringList Tokens;

@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 
 #include "Board.h"
+#include "Games.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -290,15 +291,10 @@ private slots:
     void winningPressPausesBeepsCongratulatesAndCloses()
     {
         GameFixture Game;
-        const struct {
-            char Token;
-            TDirection Direction;
-        } Presses[] = {{'A', dirRight}, {'A', dirDown}, {'B', dirRight}, {'D', dirLeft},  {'B', dirDown}, {'C', dirLeft},
-                       {'D', dirRight}, {'B', dirUp},   {'A', dirUp},    {'C', dirRight}, {'C', dirDown}};
-        for (const auto &Press : Presses) {
+        for (const TPress &Press : ShortestWin) {
             QVERIFY(Game->isVisible());
-            ClickToken(*Game, Press.Token);
-            if (&Press == &Presses[10]) {
+            ClickToken(*Game, TokenLetter(Press.Id));
+            if (&Press == &ShortestWin.back()) {
                 ScreenRecording Recording;
                 QString Caption, Message;
                 std::vector<TScreenEvent::Kind> Before;

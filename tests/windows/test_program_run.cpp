@@ -1,6 +1,7 @@
 // The program from its entry to its end through a short game: the three windows built as the entry
 // builds them, every command used once, the win closing the main window and ending the event loop.
 // Under the sanitized build LeakSanitizer then checks at exit that everything created was freed.
+#include "Games.h"
 #include "Pictures.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
@@ -55,23 +56,14 @@ void Play(TGameForm &Form)
     Click(Form, Form.BitBtn3);
     QCOMPARE(Form.MoveCount, 0);
 
-    const struct {
-        TBitBtn *TGameForm::*Token;
-        TBitBtn *TGameForm::*Arrow;
-    } Presses[] = {
-        {&TGameForm::ABitBtn, &TGameForm::RightBitBtn}, {&TGameForm::ABitBtn, &TGameForm::DownBitBtn},
-        {&TGameForm::BBitBtn, &TGameForm::RightBitBtn}, {&TGameForm::DBitBtn, &TGameForm::LeftBitBtn},
-        {&TGameForm::BBitBtn, &TGameForm::DownBitBtn},  {&TGameForm::CBitBtn, &TGameForm::LeftBitBtn},
-        {&TGameForm::DBitBtn, &TGameForm::RightBitBtn}, {&TGameForm::BBitBtn, &TGameForm::UpBitBtn},
-        {&TGameForm::ABitBtn, &TGameForm::UpBitBtn},    {&TGameForm::CBitBtn, &TGameForm::RightBitBtn},
-        {&TGameForm::CBitBtn, &TGameForm::DownBitBtn},
-    };
-    for (const auto &Press : Presses) {
+    const std::array Tokens{&TGameForm::ABitBtn, &TGameForm::BBitBtn, &TGameForm::CBitBtn, &TGameForm::DBitBtn};
+    const std::array Arrows{&TGameForm::UpBitBtn, &TGameForm::DownBitBtn, &TGameForm::RightBitBtn, &TGameForm::LeftBitBtn};
+    for (const TPress &Press : ShortestWin) {
         QVERIFY(Form.isVisible());
-        Click(Form, Form.*Press.Token);
-        if (&Press == &Presses[10])
+        Click(Form, Form.*Tokens[Press.Id - 1]);
+        if (&Press == &ShortestWin.back())
             WhenModalOpens([](QWidget *Congratulation) { QTest::keyClick(Congratulation, Qt::Key_Return); });
-        Click(Form, Form.*Press.Arrow);
+        Click(Form, Form.*Arrows[Press.Direction]);
     }
 }
 

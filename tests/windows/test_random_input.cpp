@@ -6,6 +6,7 @@
 
 #include "Board.h"
 #include "BoardText.h"
+#include "Seed.h"
 #include "Solver.h"
 
 #include <QAbstractButton>
@@ -22,23 +23,10 @@ namespace {
 
 constexpr int Steps = 2000;
 
-quint32 SeedFromEnvironment()
-{
-    const QByteArray Given = qgetenv("PUZ_SEED");
-    return Given.isEmpty() ? QRandomGenerator::global()->generate() : Given.toUInt();
-}
-
 QRect Square(int Col, int Row) { return {1 + 64 * (Col - 1), 1 + 64 * (Row - 1), 64, 64}; }
 
 std::array<TBitBtn *, 4> TokenButtons(TGameForm &Form) { return {Form.ABitBtn, Form.BBitBtn, Form.CBitBtn, Form.DBitBtn}; }
 std::array<TBitBtn *, 4> Arrows(TGameForm &Form) { return {Form.UpBitBtn, Form.DownBitBtn, Form.RightBitBtn, Form.LeftBitBtn}; }
-
-struct TWinWatch : TBoardView {
-    bool Won = false;
-    void SlideStep(std::uint8_t, TDirection) override {}
-    void ReturnHome(std::uint8_t, int, int) override {}
-    void Victory() override { Won = true; }
-};
 
 // The command letters of the window: "&Выход", "&Новая игра", "&Правила", "&Авторы", and one that
 // belongs to no command.

@@ -5,6 +5,7 @@
 // For each candidate it prints every Rules-window text at the window's bold 11 px font and the two
 // game-window labels at bold 13 px, rendered width against stored width, and for texts followed by a
 // picture on their line the room left before it. A summary table closes the output.
+#include "DrawnText.h"
 #include "Fonts.h"
 
 #include <QFont>
@@ -12,8 +13,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -24,7 +23,7 @@
 
 namespace {
 
-struct StoredText {
+struct TStoredText {
     const char *Name;
     int Left;
     int Width;             // as stored with the original layout
@@ -33,7 +32,7 @@ struct StoredText {
 };
 
 // The Rules window's texts in reading order.
-const StoredText RulesTexts[] = {
+const TStoredText RulesTexts[] = {
     {"StaticText1", 16, 224, 240, u"Цель игры - поместить желтый знак"},
     {"StaticText2", 272, 225, 0, u" в центр игрового поля на позицию, "},
     {"StaticText3", 16, 124, 144, u"отмеченную знаком"},
@@ -54,7 +53,7 @@ const StoredText RulesTexts[] = {
 };
 
 // The game window's labels; their boxes are 16 px high.
-const StoredText Labels[] = {
+const TStoredText Labels[] = {
     {"Label1", 329, 51, 0, u"Время:"},
     {"Label2", 329, 50, 0, u"Ходов:"},
 };
@@ -63,7 +62,7 @@ const int RulesPixels = 11;
 const int LabelPixels = 13;
 
 // A bitmap font is measured at the strike chosen for each height; a scalable one at the height itself.
-struct Candidate {
+struct TCandidate {
     const char *Title;
     QStringList Files;     // loaded for this candidate only, so strikes of one family never mix
     QString Family;        // empty: the family the files report
@@ -75,7 +74,7 @@ struct Candidate {
 const QString Cronyx100 = QStringLiteral("/usr/share/fonts/X11/100dpi/");
 const QString Cronyx75 = QStringLiteral("/usr/share/fonts/X11/75dpi/");
 
-const std::vector<Candidate> Candidates = {
+const std::vector<TCandidate> Candidates = {
     {"Cronyx Helvetica Bold, 100 dpi strikes 11/14 px (xfonts-cronyx-100dpi)",
      {Cronyx100 + "crox1hb_c.pcf.gz", Cronyx100 + "crox2hb_c.pcf.gz"}, {}, 100, 11, 14},
     {"Cronyx Helvetica Bold, 75 dpi strikes 12/14 px (xfonts-cronyx-75dpi)",
@@ -90,30 +89,7 @@ const std::vector<Candidate> Candidates = {
     {"Nimbus Sans Bold, stretch 112", {}, "Nimbus Sans", 112},
 };
 
-// Where the text ends: its advance, or its ink if a glyph reaches past the advance.
-int RenderedEnd(const QFont &Font, const QString &Text)
-{
-    const QFontMetrics Metrics(Font);
-    const int Advance = Metrics.horizontalAdvance(Text);
-    QImage Canvas(Advance + Metrics.height(), Metrics.height(), QImage::Format_RGB32);
-    Canvas.fill(Qt::white);
-    {
-        QPainter Painter(&Canvas);
-        Painter.setFont(Font);
-        Painter.setPen(Qt::black);
-        Painter.drawText(0, Metrics.ascent(), Text);
-    }
-    int InkEnd = 0;
-    for (int y = 0; y < Canvas.height(); ++y)
-        for (int x = Canvas.width() - 1; x >= InkEnd; --x)
-            if (Canvas.pixel(x, y) != QColor(Qt::white).rgb()) {
-                InkEnd = x + 1;
-                break;
-            }
-    return std::max(Advance, InkEnd);
-}
-
-struct Fit {
+struct TFit {
     double SumRatio = 0;
     double MinRatio = std::numeric_limits<double>::max();
     double MaxRatio = 0;
@@ -138,15 +114,15 @@ void Describe(const QFont &Font, int AskedPixels)
                 qPrintable(Info.styleName()), Info.pixelSize(), Info.bold() ? "" : " (NOT BOLD)");
 }
 
-Fit Measure(const QFont &RulesFont, const QFont &LabelFont)
+TFit Measure(const QFont &RulesFont, const QFont &LabelFont)
 {
-    Fit Result;
+    TFit Result;
     Describe(RulesFont, RulesPixels);
     Describe(LabelFont, LabelPixels);
     int RenderedSum = 0;
     int StoredSum = 0;
-    for (const StoredText &Item : RulesTexts) {
-        const int End = RenderedEnd(RulesFont, QString::fromUtf16(Item.Text));
+    for (const TStoredText &Item : RulesTexts) {
+        const int End = DrawnEnd(RulesFont, QString::fromUtf16(Item.Text));
         const double Ratio = double(End) / Item.Width;
         RenderedSum += End;
         StoredSum += Item.Width;
@@ -163,11 +139,11 @@ Fit Measure(const QFont &RulesFont, const QFont &LabelFont)
         std::printf("\n");
     }
     Result.SumRatio = double(RenderedSum) / StoredSum;
-    for (int i = 0; i < 2; ++i) {
-        const StoredText &Item = Labels[i];
-        Result.LabelEnds[i] = RenderedEnd(LabelFont, QString::fromUtf16(Item.Text));
+    for (int I = 0; I < 2; ++I) {
+        const TStoredText &Item = Labels[I];
+        Result.LabelEnds[I] = DrawnEnd(LabelFont, QString::fromUtf16(Item.Text));
         std::printf("  %-13s stored %3d  rendered %3d  %+3d  height %d of 16\n", Item.Name,
-                    Item.Width, Result.LabelEnds[i], Result.LabelEnds[i] - Item.Width,
+                    Item.Width, Result.LabelEnds[I], Result.LabelEnds[I] - Item.Width,
                     QFontMetrics(LabelFont).height());
     }
     return Result;
@@ -181,8 +157,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication App(argc, argv);
 
-    std::vector<std::pair<QString, Fit>> Table;
-    for (const Candidate &Each : Candidates) {
+    std::vector<std::pair<QString, TFit>> Table;
+    for (const TCandidate &Each : Candidates) {
         std::printf("%s\n", Each.Title);
         std::vector<int> Loaded;
         QString Family = Each.Family;

@@ -6,24 +6,6 @@
 
 #include <cstdio>
 
-namespace {
-
-struct NamedPicture {
-    const char *Name;
-    QImage (*Draw)();
-};
-
-constexpr NamedPicture Pictures[] = {
-    {"TokenAPicture", TokenAPicture}, {"TokenBPicture", TokenBPicture}, {"TokenCPicture", TokenCPicture},
-    {"TokenDPicture", TokenDPicture}, {"PortalPicture", PortalPicture}, {"CentrePicture", CentrePicture},
-    {"LeftGlyph", LeftGlyph},         {"RightGlyph", RightGlyph},       {"UpGlyph", UpGlyph},
-    {"DownGlyph", DownGlyph},         {"PadGlyph", PadGlyph},           {"ExitGlyph", ExitGlyph},
-    {"NewGameGlyph", NewGameGlyph},   {"RulesGlyph", RulesGlyph},       {"AuthorsGlyph", AuthorsGlyph},
-    {"OkGlyph", OkGlyph},             {"MAINICON", MAINICON},
-};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     if (argc != 2) {
@@ -35,9 +17,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "puz-art: cannot create directory %s\n", argv[1]);
         return 2;
     }
-    for (const NamedPicture &P : Pictures) {
-        const QString Path = QDir(OutDir).filePath(QString::fromLatin1(P.Name) + ".png");
-        if (!P.Draw().save(Path, "PNG")) {
+    for (const TNamedPicture &Picture : AllPictures()) {
+        const QString Path = QDir(OutDir).filePath(QString::fromLatin1(Picture.Name) + ".png");
+        if (!Picture.Draw().save(Path, "PNG")) {
             std::fprintf(stderr, "puz-art: cannot write %s\n", qPrintable(QDir::toNativeSeparators(Path)));
             return 2;
         }

@@ -15,11 +15,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QImage Icon = MAINICON();
-    for (int i = 2; i < argc; ++i) {
+    for (int I = 2; I < argc; ++I) {
         bool IsNumber = false;
-        const int Size = QString::fromLatin1(argv[i]).toInt(&IsNumber);
+        const int Size = QString::fromLatin1(argv[I]).toInt(&IsNumber);
         if (!IsNumber || Size <= 0 || Size % Icon.width() != 0) {
-            std::fprintf(stderr, "puz-icons: size %s is not a whole multiple of %d\n", argv[i], Icon.width());
+            std::fprintf(stderr, "puz-icons: size %s is not a whole multiple of %d\n", argv[I], Icon.width());
             return 2;
         }
         const QString Dir = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("%1x%1").arg(Size));

@@ -74,10 +74,7 @@ std::string Run(TGame &Game, std::string_view Line, std::string &Output)
         if (!Solution) {
             Output += "solution none\n";
         } else {
-            Output += "solution " + std::to_string(Solution->size()) + ":";
-            for (std::size_t Index = 0; Index < Solution->size(); ++Index)
-                Output += (Index ? ", " : " ") + PressText((*Solution)[Index]);
-            Output += "\n";
+            Output += "solution " + std::to_string(Solution->size()) + ": " + PressesText(*Solution) + "\n";
         }
     } else {
         return "unknown command " + Quoted(Command) + " (reset, layout, select, press, state, solve)";

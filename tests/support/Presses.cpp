@@ -1,17 +1,7 @@
-// Test helper: presses written the way a player reads them, "A Down, D Left", and played on a game.
-#pragma once
+// Reading and writing the text forms in test tables.
+#include "Presses.h"
 
-#include "Board.h"
-#include "BoardText.h"
-
-#include <QString>
-#include <QStringList>
-#include <QTest>
-
-#include <vector>
-
-// Every call the board saw, as QStrings so that QCOMPARE prints both lists on a mismatch.
-inline QStringList CallList(const TCallLog &Log)
+QStringList CallList(const TCallLog &Log)
 {
     QStringList Result;
     for (const std::string &Call : Log.Calls)
@@ -19,7 +9,7 @@ inline QStringList CallList(const TCallLog &Log)
     return Result;
 }
 
-inline std::vector<TPress> ParsePresses(const QString &Text)
+std::vector<TPress> ParsePresses(const QString &Text)
 {
     std::vector<TPress> Presses;
     for (const QString &Item : Text.split(',', Qt::SkipEmptyParts)) {
@@ -33,14 +23,7 @@ inline std::vector<TPress> ParsePresses(const QString &Text)
     return Presses;
 }
 
-// Selects the press's token, then presses the arrow on the selected token, as the game window does.
-inline void Play(TGame &Game, TPress Press, TBoardView &View)
-{
-    Game.Select(Press.Id);
-    Game.MoveToken(*Game.TokenById(Game.Selected), Press.Direction, View);
-}
-
-inline TGame GameFromText(const QString &Text)
+TGame GameFromText(const QString &Text)
 {
     const TParsedGame Parsed = ParseState(Text.toStdString());
     if (!Parsed.Game)
@@ -48,4 +31,4 @@ inline TGame GameFromText(const QString &Text)
     return *Parsed.Game;
 }
 
-inline QString TextOf(const TGame &Game) { return QString::fromStdString(StateText(Game)); }
+QString TextOf(const TGame &Game) { return QString::fromStdString(StateText(Game)); }

@@ -1,0 +1,17 @@
+// The list of every picture.
+#include "Pictures.h"
+
+#include <array>
+
+std::span<const TNamedPicture> AllPictures()
+{
+    static constexpr std::array<TNamedPicture, 17> Pictures{{
+        {"TokenAPicture", TokenAPicture}, {"TokenBPicture", TokenBPicture}, {"TokenCPicture", TokenCPicture},
+        {"TokenDPicture", TokenDPicture}, {"PortalPicture", PortalPicture}, {"CentrePicture", CentrePicture},
+        {"LeftGlyph", LeftGlyph},         {"RightGlyph", RightGlyph},       {"UpGlyph", UpGlyph},
+        {"DownGlyph", DownGlyph},         {"PadGlyph", PadGlyph},           {"ExitGlyph", ExitGlyph},
+        {"NewGameGlyph", NewGameGlyph},   {"RulesGlyph", RulesGlyph},       {"AuthorsGlyph", AuthorsGlyph},
+        {"OkGlyph", OkGlyph},             {"MAINICON", MAINICON},
+    }};
+    return Pictures;
+}
