@@ -1,0 +1,50 @@
+// Writes what the game, Rules and About windows show on screen as PNG files into the folder given,
+// at whatever device pixel ratio the environment sets: the scale factor is read once per process.
+#include "PuzAvtUnit1.h"
+#include "PuzRulUnit1.h"
+#include "PuzUnit1.h"
+#include "Services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
+{
+    Window.show();
+    Window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&Window))
+        return false;
+    // In device pixels. (The offscreen platform's screen grab gives only the top-left logical size.)
+    const QImage Shown = Window.grab().toImage();
+    return Shown.save(Folder.filePath(Name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication Application(argc, argv);
+    if (argc != 2)
+        return 2;
+    const QDir Folder(QString::fromLocal8Bit(argv[1]));
+    // The clock stands still and the caret does not blink, so both grabs show the same moment.
+    SetClockForTesting([] { return 0.25; });
+    QApplication::setCursorFlashTime(0);
+
+    TRuleForm Rules;
+    TAboutForm About;
+    TGameForm Game;
+    RuleForm = &Rules;
+    AboutForm = &About;
+    bool Written = ShowAndWrite(Game, Folder, QStringLiteral("game"));
+    // A focused display box with part of its text selected: selection, caret and text together.
+    Game.TimeEdit->setFocus();
+    Game.TimeEdit->setSelection(0, 4);
+    Written = Written && ShowAndWrite(Game, Folder, QStringLiteral("game-selection"));
+    Written = Written && ShowAndWrite(Rules, Folder, QStringLiteral("rules"));
+    Written = Written && ShowAndWrite(About, Folder, QStringLiteral("about"));
+    return Written ? 0 : 1;
+}
