@@ -89,8 +89,12 @@ void TEdit::paintEvent(QPaintEvent *Event)
     QLineEdit::paintEvent(Event);
     QPainter Painter(this);
     const QPalette &Colours = palette();
-    if (CaretShown)
-        Painter.fillRect(CaretRect(), Colours.color(QPalette::Text));
+    if (CaretShown) {
+        // The classic caret inverts what lies under it: white on the black display box.
+        Painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        Painter.fillRect(CaretRect(), Qt::white);
+        Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     DrawEdge(Painter, rect(), Colours.color(QPalette::Dark), Colours.color(QPalette::Light));
     DrawEdge(Painter, rect().adjusted(1, 1, -1, -1), Colours.color(QPalette::Shadow),
              Colours.color(QPalette::Midlight));
