@@ -1,5 +1,6 @@
 // On a display of device pixel ratio N the game, Rules and About windows are their 1× pictures
-// magnified N times by pixel doubling, text included.
+// magnified N times by pixel doubling, text included. Offscreen by default; with QT_QPA_PLATFORM=xcb
+// (under x-session) on an X desktop whose density sets the ratio.
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,10 +15,18 @@ bool GrabAt(int Factor, const QString &Folder)
 {
     QProcess Probe;
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    // The factor alone sets the ratio: the machine's display and its settings play no part.
-    Environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    Environment.insert(u"QT_ENABLE_HIGHDPI_SCALING"_s, u"0"_s);
-    Environment.insert(u"QT_SCALE_FACTOR"_s, QString::number(Factor));
+    if (Environment.value(u"QT_QPA_PLATFORM"_s) == u"xcb"_s) {
+        // A desktop of Factor × 96 dpi: Qt derives the ratio from the display's density, as on a
+        // player's screen, and the grabs are the X server's pixels.
+        Environment.remove(u"QT_SCALE_FACTOR"_s);
+        Environment.remove(u"QT_ENABLE_HIGHDPI_SCALING"_s);
+        Environment.insert(u"QT_FONT_DPI"_s, QString::number(96 * Factor));
+    } else {
+        // The factor alone sets the ratio: the machine's display and its settings play no part.
+        Environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        Environment.insert(u"QT_ENABLE_HIGHDPI_SCALING"_s, u"0"_s);
+        Environment.insert(u"QT_SCALE_FACTOR"_s, QString::number(Factor));
+    }
     Probe.setProcessEnvironment(Environment);
     Probe.setProcessChannelMode(QProcess::ForwardedChannels);
     Probe.start(QStringLiteral(WINDOW_GRAB_PROBE), {Folder});

@@ -1,5 +1,5 @@
 // Writes what the game, Rules and About windows show on screen as PNG files into the folder given,
-// at whatever device pixel ratio the environment sets: the scale factor is read once per process.
+// at whatever device pixel ratio the environment sets: the ratio is fixed once per process.
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -17,8 +18,13 @@ bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
     Window.activateWindow();
     if (!QTest::qWaitForWindowActive(&Window))
         return false;
-    // In device pixels. (The offscreen platform's screen grab gives only the top-left logical size.)
-    const QImage Shown = Window.grab().toImage();
+    // In device pixels. On X11 the server's own pixels, after a paint that reaches it before
+    // returning; the offscreen platform's screen grab gives only the top-left logical size, so
+    // there the window is rendered afresh.
+    Window.repaint();
+    const QImage Shown = QGuiApplication::platformName() == QStringLiteral("xcb")
+        ? Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage()
+        : Window.grab().toImage();
     return Shown.save(Folder.filePath(Name + QStringLiteral(".png")));
 }
 
