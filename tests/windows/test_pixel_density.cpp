@@ -3,6 +3,7 @@
 // (under x-session) on an X desktop whose density sets the ratio.
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +84,12 @@ private slots:
         const QImage OneX = Rgb(Folders.filePath(u"1/"_s + Window + u".png"_s));
         const QImage Shown = Rgb(Folders.filePath(QString::number(Factor) + u'/' + Window + u".png"_s));
         QVERIFY(!OneX.isNull());
+        // A window never painted would equal itself magnified too.
+        QSet<QRgb> Colours;
+        for (int y = 0; y < OneX.height(); ++y)
+            for (int x = 0; x < OneX.width(); ++x)
+                Colours << OneX.pixel(x, y);
+        QVERIFY2(Colours.size() >= 8, qPrintable(QString::number(Colours.size())));
         QCOMPARE(Shown.size(), OneX.size() * Factor);
         QCOMPARE(DifferingPixels(Shown, PixelDoubled(OneX, Factor)), 0);
     }
