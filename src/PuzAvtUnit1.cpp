@@ -16,7 +16,7 @@ TAboutForm::TAboutForm() : TForm(u"Авторы"_s, {321, 168}, TBorderStyle::Si
     // Declared and drawn in this order. The four tokens stand A B over C D at a pitch of 40, so
     // neighbours share a row or column of pixels: each picture covers the ones declared before it
     // there, and the raised frame covers their outer edge. The texts, read from the top, are the
-    // product, the version, the developer, the tester and a line of our own.
+    // product, the version, the developer, the tester and the year of release.
     //            maker, name                              left top  size
     Image1      = NewStretchedImage(this, "Image1",       {  8,   8, 41, 41}, TokenAPicture());
     Image2      = NewStretchedImage(this, "Image2",       { 48,  48, 41, 41}, TokenDPicture());
@@ -27,7 +27,7 @@ TAboutForm::TAboutForm() : TForm(u"Авторы"_s, {321, 168}, TBorderStyle::Si
     StaticText2 = NewBoldText(this, "StaticText2",        { 96,   8},         u"Програмный продукт : Пятиполь"_s);
     StaticText3 = NewBoldText(this, "StaticText3",        { 96,  32},         u"Версия : 1.00"_s);
     StaticText4 = NewBoldText(this, "StaticText4",        { 96,  80},         u"Тестирование : команда Пятиполя"_s);
-    StaticText5 = NewBoldText(this, "StaticText5",        { 96, 104},         u"Сделано на Qt 6, 2026"_s);
+    StaticText5 = NewBoldText(this, "StaticText5",        { 96, 104},         u"Год выпуска : 2026"_s);
     Bevel2      = NewBevel(this, "Bevel2",                {  0, 128, 321, 9}, TBevelShape::TopLine, TBevelStyle::Lowered);
     BitBtn1     = NewOkBitBtn(this,                       {120, 136, 81, 25});
     BitBtn1->setObjectName(u"BitBtn1"_s);

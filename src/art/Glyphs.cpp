@@ -123,9 +123,9 @@ constexpr const char *RulesRows[] = {
     "...ywywywywy....",
     "..ywyrrrrrywy...",
     ".ywyrrrrrrrywy..",
-    ".wywrrdwydrryw..",
-    "wywyddwywyrrwyw.",
-    "ywywywywyrrrywy.",
+    ".wywrrdwyrrwyw..",
+    "wywyddwywrrywyw.",
+    "ywywywywrrrwywy.",
     "wywywywrrrdywyw.",
     "ywywywdrrwywywy.",
     "wywywywrrywywyw.",
@@ -133,7 +133,7 @@ constexpr const char *RulesRows[] = {
     ".ywywywywywywy..",
     "..ywywyrrwywy...",
     "...ywywrrywy....",
-    ".....wyddw......",
+    ".....wyrdw......",
     "................",
 };
 

@@ -3,8 +3,11 @@
 
 #include "Display.h"
 #include "Edges.h"
+#include "Magnified.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -33,13 +36,64 @@ TEdit::TEdit(QWidget *Parent, QRect Bounds, const QString &Text) : QLineEdit(Tex
     // Qt would put the caret at the end and scroll the start out of sight.
     setCursorPosition(0);
     connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
+
+    // A moved caret shows at once and blinks from there, as in any edit box. A flash time of 0
+    // asks for a steady caret.
+    CaretBlink.setInterval(QApplication::cursorFlashTime() / 2);
+    connect(&CaretBlink, &QTimer::timeout, this, [this] { ShowCaret(!CaretShown); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (hasFocus())
+            RestartCaret();
+    });
+}
+
+QRect TEdit::CaretRect() const
+{
+    // Qt's cursor rectangle reaches 5 px left of the caret line and one row below the text line.
+    const QRect Cursor = cursorRect();
+    return {Cursor.left() + 5, Cursor.top(), 1, Cursor.height() - 1};
+}
+
+void TEdit::ShowCaret(bool Shown)
+{
+    CaretShown = Shown;
+    // The whole box: the caret may have moved since it was last drawn.
+    update();
+}
+
+void TEdit::RestartCaret()
+{
+    ShowCaret(true);
+    if (CaretBlink.interval() > 0)
+        CaretBlink.start();
+}
+
+void TEdit::focusInEvent(QFocusEvent *Event)
+{
+    QLineEdit::focusInEvent(Event);
+    RestartCaret();
+}
+
+void TEdit::focusOutEvent(QFocusEvent *Event)
+{
+    QLineEdit::focusOutEvent(Event);
+    CaretBlink.stop();
+    ShowCaret(false);
 }
 
 void TEdit::paintEvent(QPaintEvent *Event)
 {
+    if (PaintMagnified(*this, *Event))
+        return;
     QLineEdit::paintEvent(Event);
     QPainter Painter(this);
     const QPalette &Colours = palette();
+    if (CaretShown) {
+        // The classic caret inverts what lies under it: white on the black display box.
+        Painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        Painter.fillRect(CaretRect(), Qt::white);
+        Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     DrawEdge(Painter, rect(), Colours.color(QPalette::Dark), Colours.color(QPalette::Light));
     DrawEdge(Painter, rect().adjusted(1, 1, -1, -1), Colours.color(QPalette::Shadow),
              Colours.color(QPalette::Midlight));
@@ -53,13 +107,16 @@ TLabel::TLabel(QWidget *Parent, QRect Bounds, const QString &Caption) : QLabel(C
     setAutoFillBackground(true);
 }
 
-TStaticText::TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption)
-    : QLabel(Caption, Parent)
+void TLabel::paintEvent(QPaintEvent *Event)
 {
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoFillBackground(true);
-    setGeometry(QRect(TopLeft, QSize(fontMetrics().horizontalAdvance(Caption), Height)));
+    if (!PaintMagnified(*this, *Event))
+        QLabel::paintEvent(Event);
+}
+
+TStaticText::TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption)
+    : TLabel(Parent, {TopLeft, QSize(0, Height)}, Caption)
+{
+    resize(fontMetrics().horizontalAdvance(Caption), Height);
 }
 
 void TStaticText::changeEvent(QEvent *Event)

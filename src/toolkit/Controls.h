@@ -8,13 +8,23 @@
 #include <QTimer>
 #include <QWidget>
 
-// A single-line edit box the player can focus and select in but not change; sunken border.
+// A single-line edit box the player can focus and select in but not change; sunken border. While it
+// has the focus a caret blinks at the cursor position, which the arrow keys move.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     TEdit(QWidget *Parent, QRect Bounds, const QString &Text);
 protected:
     void paintEvent(QPaintEvent *Event) override;
+    void focusInEvent(QFocusEvent *Event) override;
+    void focusOutEvent(QFocusEvent *Event) override;
+private:
+    // Qt draws no caret in a read-only edit box, so the box blinks and draws its own.
+    QRect CaretRect() const;
+    void ShowCaret(bool Shown);
+    void RestartCaret();
+    QTimer CaretBlink;
+    bool CaretShown = false;
 };
 
 // A text on an opaque background of the window colour.
@@ -22,10 +32,12 @@ class TLabel : public QLabel {
     Q_OBJECT
 public:
     TLabel(QWidget *Parent, QRect Bounds, const QString &Caption);
+protected:
+    void paintEvent(QPaintEvent *Event) override;
 };
 
 // A single-line text placed at its left and top, as wide as the text renders, never wrapped.
-class TStaticText : public QLabel {
+class TStaticText : public TLabel {
     Q_OBJECT
 public:
     TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption);

@@ -3,6 +3,7 @@
 
 #include "Display.h"
 #include "Edges.h"
+#include "Magnified.h"
 #include "Pictures.h"
 #include "ScreenLog.h"
 
@@ -152,8 +153,10 @@ void TBitBtn::keyPressEvent(QKeyEvent *Event)
     QAbstractButton::keyPressEvent(Event);
 }
 
-void TBitBtn::paintEvent(QPaintEvent *)
+void TBitBtn::paintEvent(QPaintEvent *Event)
 {
+    if (PaintMagnified(*this, *Event))
+        return;
     QPainter Painter(this);
     const QPalette &Colours = palette();
     const bool Focused = hasFocus();

@@ -495,6 +495,72 @@ private slots:
             QVERIFY(At(Rules, X, 11) != Red); // between the question mark's hook and its dot
     }
 
+    // The marks on the round glyphs, row by row: the question mark in red edged in dark grey, and
+    // the exclamation mark in black with its dark grey and maroon touches.
+    void TheQuestionAndExclamationMarksTakeTheirRows()
+    {
+        struct TExtent {
+            int Left = 16, Right = -1;
+            int Width() const { return Right - Left + 1; }
+        };
+        const auto MarkOn = [](const QImage &Glyph, int Y, const QSet<QRgb> &Ink) {
+            TExtent Row;
+            for (int X = 0; X < 16; ++X)
+                if (Ink.contains(At(Glyph, X, Y))) {
+                    Row.Left = std::min(Row.Left, X);
+                    Row.Right = std::max(Row.Right, X);
+                }
+            return Row;
+        };
+
+        const QImage Rules = RulesGlyph();
+        const QSet<QRgb> Question{Red, DarkGrey};
+        TExtent Widest;
+        for (int Y = 0; Y < 16; ++Y) {
+            const QString Where = QStringLiteral("row %1").arg(Y);
+            const TExtent Row = MarkOn(Rules, Y, Question);
+            if (Y < 2 || Y == 11 || Y == 15) {
+                QVERIFY2(Row.Width() <= 0, qPrintable(Where));
+            } else if (Y <= 10) {
+                // The hook: within x 4-10, as wide as that only on rows 3-6.
+                QVERIFY2(Row.Left >= 4 && Row.Right <= 10, qPrintable(Where));
+                if (Y >= 3 && Y <= 6) {
+                    Widest.Left = std::min(Widest.Left, Row.Left);
+                    Widest.Right = std::max(Widest.Right, Row.Right);
+                } else {
+                    QVERIFY2(Row.Width() < 7, qPrintable(Where));
+                }
+            } else {
+                // The dot, around column 7.
+                QVERIFY2(At(Rules, 7, Y) == Red, qPrintable(Where));
+                QVERIFY2(Row.Left >= 6 && Row.Right <= 8, qPrintable(Where));
+            }
+        }
+        QCOMPARE(Widest.Left, 4);
+        QCOMPARE(Widest.Right, 10);
+        for (int X = 4; X <= 10; ++X)
+            QCOMPARE(At(Rules, X, 3), Red); // the top of the hook
+
+        // The bar on columns 6-8 from row 2, the middle column alone on row 8; the dot a cross on
+        // rows 10-12; dark grey at the corners of the bar's top and of the dot, maroon beside row 6.
+        const QImage NewGame = NewGameGlyph();
+        for (int Y = 2; Y <= 12; ++Y)
+            for (int X = 5; X <= 9; ++X) {
+                const QString Where = QStringLiteral("(%1, %2)").arg(X).arg(Y);
+                const bool Middle = X == 7, Inside = X >= 6 && X <= 8;
+                QRgb Expected = Olive;
+                if (Y == 6 && (X == 5 || X == 9))
+                    Expected = Maroon;
+                else if (!Inside || Y == 9 || (Y == 8 && !Middle))
+                    Expected = Olive;
+                else if ((Y == 2 || Y == 10 || Y == 12) && !Middle)
+                    Expected = DarkGrey;
+                else
+                    Expected = Black;
+                QVERIFY2(At(NewGame, X, Y) == Expected, qPrintable(Where));
+            }
+    }
+
     void TheAuthorsGlyphHasItsPenCuffAndSheet()
     {
         const QImage Authors = AuthorsGlyph();

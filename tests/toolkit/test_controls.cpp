@@ -5,10 +5,12 @@
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -172,6 +174,82 @@ private slots:
                 if (Shown[y][x] != u'.')
                     FirstInkColumn = std::min(FirstInkColumn, x);
         QVERIFY2(FirstInkColumn <= 6, qPrintable(QString::number(FirstInkColumn)));
+    }
+
+    void aFocusedEditBoxShowsItsCaretWhereAnEditableBoxWould()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TEdit Edit(&Window, {10, 10, 89, 32}, u"00:01:05"_s);
+        // An editable box set up alike, without our border: Qt draws its caret.
+        QLineEdit Editable(u"00:01:05"_s, &Window);
+        Editable.setGeometry(10, 50, 89, 32);
+        Editable.setFrame(false);
+        Editable.setTextMargins(2, 2, 2, 2);
+        Editable.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        for (QLineEdit *Box : {static_cast<QLineEdit *>(&Edit), &Editable}) {
+            QPalette Colours = Box->palette();
+            Colours.setColor(QPalette::Base, Qt::black);
+            Colours.setColor(QPalette::Text, QColor(0, 255, 0));
+            Box->setPalette(Colours);
+        }
+        Window.show();
+        Window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window));
+
+        // Inside the border.
+        const auto Picture = [](QLineEdit &Box) {
+            return Box.grab(Box.rect().adjusted(2, 2, -2, -2)).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        // The pixels that the focus changes, with the caret placed by Place.
+        const auto Caret = [&](QLineEdit &Box, QLineEdit &Other, const std::function<void(QLineEdit &)> &Place) {
+            Other.setFocus();
+            const QImage Unfocused = Picture(Box);
+            Box.setFocus();
+            Place(Box);
+            const QImage Focused = Picture(Box);
+            QList<QPoint> Changed;
+            for (int y = 0; y < Focused.height(); ++y)
+                for (int x = 0; x < Focused.width(); ++x)
+                    if (Focused.pixel(x, y) != Unfocused.pixel(x, y)) {
+                        Changed << QPoint(x, y);
+                        // Ours inverts the pixels beneath, as the classic caret does.
+                        if (&Box == &Edit && Focused.pixel(x, y) != (~Unfocused.pixel(x, y) | 0xff000000))
+                            return QList<QPoint>{};
+                    }
+            return Changed;
+        };
+
+        const struct {
+            const char *Name;
+            std::function<void(QLineEdit &)> Place;
+        } Cases[] = {
+            {"at the start", [](QLineEdit &Box) { Box.setCursorPosition(0); }},
+            {"inside", [](QLineEdit &Box) { Box.setCursorPosition(3); }},
+            {"at the end", [](QLineEdit &Box) { Box.end(false); }},
+            {"moved by the arrow keys", [](QLineEdit &Box) {
+                 Box.setCursorPosition(2);
+                 QTest::keyClick(&Box, Qt::Key_Right);
+                 QTest::keyClick(&Box, Qt::Key_Right);
+                 QTest::keyClick(&Box, Qt::Key_Left);
+             }},
+        };
+        for (const auto &Case : Cases) {
+            const QList<QPoint> Ours = Caret(Edit, Editable, Case.Place);
+            QVERIFY2(!Ours.isEmpty(), Case.Name);
+            QVERIFY2(Ours == Caret(Editable, Edit, Case.Place), Case.Name);
+        }
+        QCOMPARE(Edit.cursorPosition(), 3);
+
+        // The caret blinks off and on again while the box keeps the focus, and typing changes nothing.
+        Editable.setFocus();
+        const QImage Unfocused = Picture(Edit);
+        Edit.setFocus();
+        const QImage WithCaret = Picture(Edit);
+        QVERIFY(WithCaret != Unfocused);
+        QTRY_VERIFY(Picture(Edit) == Unfocused);
+        QTRY_VERIFY(Picture(Edit) == WithCaret);
+        QTest::keyClicks(&Edit, u"12"_s);
+        QCOMPARE(Edit.text(), u"00:01:05"_s);
     }
 
     void aLabelIsOpaqueInTheWindowColour()

@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "Pictures.h"
 
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 
@@ -74,7 +75,7 @@ const TLayoutRow AboutLayout[] = {
     {"StaticText2", "TStaticText", {96, 8, 225, 17}, u"Програмный продукт : Пятиполь"},
     {"StaticText3", "TStaticText", {96, 32, 225, 17}, u"Версия : 1.00"},
     {"StaticText4", "TStaticText", {96, 80, 225, 17}, u"Тестирование : ", nullptr, true},
-    {"StaticText5", "TStaticText", {96, 104, 225, 17}, u"", nullptr, true},
+    {"StaticText5", "TStaticText", {96, 104, 225, 17}, u"Год выпуска : 2026"},
     {"Bevel2", "TBevel", {0, 128, 321, 9}},
     {"BitBtn1", "TBitBtn", {120, 136, 81, 25}, u"OK"},
 };
@@ -123,6 +124,8 @@ void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *En
             else
                 QCOMPARE(Text->text(), Wanted);
             QVERIFY2(Text->width() <= Row->Bounds.width(), Row->Name);
+            // Every text of the program is Russian: no Latin letter, so no foreign product name.
+            QVERIFY2(!Text->text().contains(QRegularExpression(u"[A-Za-z]"_s)), Row->Name);
             QVERIFY(!Text->wordWrap());
             QCOMPARE(Text->font(), Bold);
             QCOMPARE(Text->focusPolicy(), Qt::NoFocus);

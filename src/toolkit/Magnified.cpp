@@ -1,0 +1,34 @@
+// Crisp text on a denser display: a control paints itself at one device pixel per pixel and shows
+// that magnified by whole pixels, as its pictures and edges already are.
+#include "Magnified.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+bool PaintMagnified(QWidget &Control, const QPaintEvent &Event)
+{
+    // A bitmap strike does not scale: at ratio 2 Qt draws its 1× glyphs at doubled advances. Painted
+    // into a 1× image the text is the 1× text, and magnified it is the 1× window pixel-doubled.
+    static const QWidget *PaintingAtOneX = nullptr;
+    if (Control.devicePixelRatioF() == 1.0 || PaintingAtOneX == &Control)
+        return false;
+
+    // Opened first: the 1× pass ends by taking away the control's redirection to the window's
+    // backing store, which a painter opened afterwards would need.
+    QPainter Magnifying(&Control);
+    QImage AtOneX(Control.size(), QImage::Format_ARGB32_Premultiplied);
+    AtOneX.fill(Qt::transparent);
+    PaintingAtOneX = &Control;
+    // render() refuses a widget in the middle of its paint event; the 1× pass is a paint of its own.
+    Control.setAttribute(Qt::WA_WState_InPaintEvent, false);
+    // The control's own background (a label's window colour) belongs to its 1× pixels too.
+    Control.render(&AtOneX, {}, Event.region(), QWidget::DrawWindowBackground);
+    Control.setAttribute(Qt::WA_WState_InPaintEvent, true);
+    PaintingAtOneX = nullptr;
+
+    // Without SmoothPixmapTransform each pixel becomes a whole square of device pixels.
+    Magnifying.drawImage(Control.rect(), AtOneX);
+    return true;
+}

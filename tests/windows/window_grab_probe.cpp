@@ -1,0 +1,56 @@
+// Writes what the game, Rules and About windows show on screen as PNG files into the folder given,
+// at whatever device pixel ratio the environment sets: the ratio is fixed once per process.
+#include "PuzAvtUnit1.h"
+#include "PuzRulUnit1.h"
+#include "PuzUnit1.h"
+#include "Services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
+{
+    Window.show();
+    Window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&Window))
+        return false;
+    // In device pixels. On X11 the server's own pixels, after a paint that reaches it before
+    // returning; the offscreen platform's screen grab gives only the top-left logical size, so
+    // there the window is rendered afresh.
+    Window.repaint();
+    const QImage Shown = QGuiApplication::platformName() == QStringLiteral("xcb")
+        ? Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage()
+        : Window.grab().toImage();
+    return Shown.save(Folder.filePath(Name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication Application(argc, argv);
+    if (argc != 2)
+        return 2;
+    const QDir Folder(QString::fromLocal8Bit(argv[1]));
+    // The clock stands still and the caret does not blink, so both grabs show the same moment.
+    SetClockForTesting([] { return 0.25; });
+    QApplication::setCursorFlashTime(0);
+
+    TRuleForm Rules;
+    TAboutForm About;
+    TGameForm Game;
+    RuleForm = &Rules;
+    AboutForm = &About;
+    bool Written = ShowAndWrite(Game, Folder, QStringLiteral("game"));
+    // A focused display box with part of its text selected: selection, caret and text together.
+    Game.TimeEdit->setFocus();
+    Game.TimeEdit->setSelection(0, 4);
+    Written = Written && ShowAndWrite(Game, Folder, QStringLiteral("game-selection"));
+    Written = Written && ShowAndWrite(Rules, Folder, QStringLiteral("rules"));
+    Written = Written && ShowAndWrite(About, Folder, QStringLiteral("about"));
+    return Written ? 0 : 1;
+}
