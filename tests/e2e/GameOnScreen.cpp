@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 
 #include <array>
@@ -131,7 +132,8 @@ TGameOnScreen::~TGameOnScreen()
 bool TGameOnScreen::Start()
 {
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The program's own choice of window system, which must be this X server's.
+    Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     Environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
     Environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     // A Russian player's desktop.
@@ -327,11 +329,12 @@ QStringList ColumnDifferences(const QImage &Client)
 
 std::optional<QRect> InformationBoxOkButton(const QImage &Box, const QString &Text)
 {
-    // The box the program shows: no icon, one "OK", no icons on the buttons.
+    // The box the program shows: no icon, one "OK" in the middle, no icons on the buttons.
     QMessageBox Reference(QMessageBox::NoIcon, QString(), Text, QMessageBox::Ok);
     QAbstractButton *Ok = Reference.button(QMessageBox::Ok);
     Ok->setText(QStringLiteral("OK"));
     Ok->setIcon({});
+    Reference.findChild<QDialogButtonBox *>()->setCenterButtons(true);
     // Laid out as when shown, without appearing on the screen under test.
     Reference.setAttribute(Qt::WA_DontShowOnScreen);
     Reference.show();

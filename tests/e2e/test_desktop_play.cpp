@@ -207,7 +207,6 @@ private slots:
             },
             5000));
         const QRect Outer = SettledOuter(Box);
-        QEXPECT_FAIL("", "Qt puts a message box over the active window, with a guessed frame", Continue);
         QCOMPARE(Outer.topLeft(), CentredOrigin(Outer.size()));
         // Moved aside, it lets the whole game window be seen: C on the centre, 11 presses, and the
         // clock still running.
@@ -258,7 +257,6 @@ private slots:
         const TWindowId Box = Game->WaitForWindow(QStringLiteral("Confirm"));
         QVERIFY(Box);
         const QRect Outer = SettledOuter(Box);
-        QEXPECT_FAIL("", "Qt puts a message box over the active window, with a guessed frame", Continue);
         QCOMPARE(Outer.topLeft(), CentredOrigin(Outer.size()));
 
         // Esc answers No: the game goes on as it was, D still selected, the clock not restarted,
@@ -371,8 +369,7 @@ private slots:
         TypeKeys({QStringLiteral("Escape")});
         QVERIFY(HoldsFor([&] { return !Game->WindowGone(Title); }, 500));
 
-        if (IsBlank(GrabScreen(ClientArea(Window))))
-            QSKIP("the window is still empty: it has no button that Enter could press");
+        QVERIFY2(!IsBlank(GrabScreen(ClientArea(Window))), "the window is still empty: it never painted");
 
         // Enter closes it; the focus is back on the button that opened it, the game as it was.
         TypeKeys({QStringLiteral("Return")});
