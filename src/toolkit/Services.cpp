@@ -102,7 +102,9 @@ public:
             Style = new TBoxStyle;
             Style->setParent(qApp);
         }
+        // A widget's style is not its children's: the button row takes its order from its own.
         setStyle(Style);
+        findChild<QDialogButtonBox *>()->setStyle(Style);
         ensurePolished();
         int Width = 0;
         for (QAbstractButton *Shown : buttons()) {

@@ -258,6 +258,14 @@ private slots:
         QVERIFY(Box);
         const QRect Outer = SettledOuter(Box);
         QCOMPARE(Outer.topLeft(), CentredOrigin(Outer.size()));
+        // "&Yes" then "&No", alike in width and centred side by side, whatever the desktop's own
+        // order and alignment (run under XDG_CURRENT_DESKTOP set to GNOME, to KDE and unset).
+        QVERIFY(WaitFor(
+            [&] {
+                return ConfirmationBoxButtons(GrabScreen(ClientArea(Box)), QStringLiteral("Вы действительно хотите начать новую игру?"))
+                    .has_value();
+            },
+            5000));
 
         // Esc answers No: the game goes on as it was, D still selected, the clock not restarted,
         // and the focus back on the command's button.
