@@ -77,6 +77,9 @@ class ProgramRunTest : public QObject {
 private slots:
     void aShortGameRunsFromEntryToEnd()
     {
+        // Run in a Wayland session, the window system the program chose there.
+        if (const QString Expected = qEnvironmentVariable("PUZ_EXPECTED_PLATFORM"); !Expected.isEmpty())
+            QCOMPARE(QGuiApplication::platformName(), Expected);
         TProgram Program;
         TGameForm &GameForm = Program.GameForm;
 
