@@ -46,7 +46,7 @@ QByteArray Variable(const char *Name)
 
 void HoldWhileStarting(QtMsgType Type, const QMessageLogContext &Context, const QString &Message)
 {
-    // A failed platform plugin is Qt's only fatal message before the application object exists,
+    // A failed platform plugin is Qt's only fatal message while the application object is made,
     // and its advice to reinstall is wrong here.
     if (Type == QtFatalMsg)
         NoWindowSystem();
