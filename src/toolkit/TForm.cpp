@@ -34,6 +34,46 @@ Qt::WindowFlags FlagsFor(TBorderIcons Icons)
 
 } // namespace
 
+void TScreenCentring::Showing(QWidget &Window)
+{
+    if (ShownBefore)
+        return;
+    ShownBefore = true;
+    QMargins Frame = Window.windowHandle() ? Window.windowHandle()->frameMargins() : QMargins();
+    FrameKnown = !Frame.isNull();
+    if (!FrameKnown && QApplication::activeWindow())
+        Frame = QApplication::activeWindow()->windowHandle()->frameMargins();
+    Centre(Window, Frame);
+}
+
+void TScreenCentring::Moved(QWidget &Window)
+{
+    if (!ShownBefore || FrameKnown)
+        return;
+    const QMargins Frame = Window.windowHandle()->frameMargins();
+    if (Frame.isNull())
+        return;
+    FrameKnown = true;
+    if (Frame != CentredWith)
+        Centre(Window, Frame);
+}
+
+void TScreenCentring::Centre(QWidget &Window, QMargins Frame)
+{
+    CentredWith = Frame;
+    const QRect Screen = Window.screen()->geometry();
+    const QSize Outer = Window.size().grownBy(Frame);
+    const QPoint Origin(Screen.x() + std::max(0, (Screen.width() - Outer.width()) / 2),
+                        Screen.y() + std::max(0, (Screen.height() - Outer.height()) / 2));
+    // Placed before it first appears, the window is placed by its outer frame (on X11 the window
+    // manager is told so). From a show event the window system has made the window already and
+    // places its drawing area, so that goes where the frame taken leaves it.
+    if (Window.isVisible() && !Window.windowHandle()->isVisible())
+        Window.windowHandle()->setPosition(Origin + QPoint(Frame.left(), Frame.top()));
+    else
+        Window.move(Origin);
+}
+
 TForm::TForm(const QString &Caption, QSize ClientSize, TBorderStyle Style, TBorderIcons Icons)
     : QWidget(nullptr, FlagsFor(Icons))
 {
@@ -78,41 +118,15 @@ void TForm::Repaint()
 
 void TForm::setVisible(bool Visible)
 {
-    if (Visible && !ShownBefore) {
-        ShownBefore = true;
-        // Placed before it first appears, the window is placed by its outer frame (on X11 the
-        // window manager is told so). The frame is known there only once the window manager has
-        // put it around the window; until then the active window's frame is the best guess, and
-        // moveEvent corrects it. Later showings keep the place where the player left the window.
-        QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        FrameKnown = !Frame.isNull();
-        if (!FrameKnown && QApplication::activeWindow())
-            Frame = QApplication::activeWindow()->windowHandle()->frameMargins();
-        Centre(Frame);
-    }
+    if (Visible)
+        Centring.Showing(*this);
     QWidget::setVisible(Visible);
 }
 
 void TForm::moveEvent(QMoveEvent *Event)
 {
     QWidget::moveEvent(Event);
-    if (!ShownBefore || FrameKnown)
-        return;
-    const QMargins Frame = windowHandle()->frameMargins();
-    if (Frame.isNull())
-        return;
-    FrameKnown = true;
-    if (Frame != CentredWith)
-        Centre(Frame);
-}
-
-void TForm::Centre(QMargins Frame)
-{
-    CentredWith = Frame;
-    const QRect Screen = screen()->geometry();
-    const QSize Outer = size().grownBy(Frame);
-    move(Screen.x() + std::max(0, (Screen.width() - Outer.width()) / 2),
-         Screen.y() + std::max(0, (Screen.height() - Outer.height()) / 2));
+    Centring.Moved(*this);
 }
 
 void TForm::closeEvent(QCloseEvent *Event)

@@ -6,6 +6,25 @@
 
 class QEventLoop;
 
+// Centres a top-level window on the screen by its outer frame the first time it is shown; later
+// showings keep the place where the player left it. The frame is known on X11 only once the window
+// manager has put it around the window; until then the active window's frame is the best guess,
+// corrected when the window first moves.
+class TScreenCentring {
+public:
+    // Call as the window is about to appear, at the size it will appear with.
+    void Showing(QWidget &Window);
+    // Call from the window's moveEvent.
+    void Moved(QWidget &Window);
+
+private:
+    void Centre(QWidget &Window, QMargins Frame);
+
+    bool ShownBefore = false;
+    bool FrameKnown = false; // false until the window system has told the first centring's frame
+    QMargins CentredWith;
+};
+
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 enum class TBorderStyle { Single, Sizeable };
@@ -37,7 +56,7 @@ public:
     // The button that Enter presses when the focus is not on another button.
     void SetDefaultButton(TBitBtn *Button) { DefaultButton = Button; }
 
-    // The first showing centres the window on the screen; later ones keep its place and size.
+    // The first showing centres the window; later ones keep its place and size.
     void setVisible(bool Visible) override;
 
 protected:
@@ -46,13 +65,8 @@ protected:
     void keyPressEvent(QKeyEvent *Event) override;
 
 private:
-    // Puts the window's outer frame, taken to be Frame, in the middle of the screen.
-    void Centre(QMargins Frame);
-
     TModalResult Result = mrNone;
     TBitBtn *DefaultButton = nullptr;
-    bool ShownBefore = false;
-    bool FrameKnown = false; // false until the window system has told the first centring's frame
-    QMargins CentredWith;
+    TScreenCentring Centring;
     QEventLoop *ModalLoop = nullptr; // while ShowModal runs
 };

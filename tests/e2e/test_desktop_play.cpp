@@ -203,7 +203,6 @@ private slots:
             },
             5000));
         const QRect Outer = SettledOuter(Box);
-        QEXPECT_FAIL("", "Qt puts a message box over the active window, with a guessed frame", Continue);
         QCOMPARE(Outer.topLeft(), CentredOrigin(Outer.size()));
         // Moved aside, it lets the whole game window be seen: C on the centre, 11 presses, and the
         // clock still running.
@@ -254,8 +253,15 @@ private slots:
         const TWindowId Box = Game->WaitForWindow(QStringLiteral("Confirm"));
         QVERIFY(Box);
         const QRect Outer = SettledOuter(Box);
-        QEXPECT_FAIL("", "Qt puts a message box over the active window, with a guessed frame", Continue);
         QCOMPARE(Outer.topLeft(), CentredOrigin(Outer.size()));
+        // "&Yes" then "&No", alike in width and centred side by side, whatever the desktop's own
+        // order and alignment (run under XDG_CURRENT_DESKTOP set to GNOME, to KDE and unset).
+        QVERIFY(WaitFor(
+            [&] {
+                return ConfirmationBoxButtons(GrabScreen(ClientArea(Box)), QStringLiteral("Вы действительно хотите начать новую игру?"))
+                    .has_value();
+            },
+            5000));
 
         // Esc answers No: the game goes on as it was, D still selected, the clock not restarted,
         // and the focus back on the command's button.
@@ -367,8 +373,7 @@ private slots:
         TypeKeys({QStringLiteral("Escape")});
         QVERIFY(HoldsFor([&] { return !Game->WindowGone(Title); }, 500));
 
-        if (IsBlank(GrabScreen(ClientArea(Window))))
-            QSKIP("the window is still empty: it has no button that Enter could press");
+        QVERIFY2(!IsBlank(GrabScreen(ClientArea(Window))), "the window is still empty: it never painted");
 
         // Enter closes it; the focus is back on the button that opened it, the game as it was.
         TypeKeys({QStringLiteral("Return")});

@@ -1,16 +1,11 @@
-// The program from its entry to its end through a short game: the three windows built as the entry
-// builds them, every command used once, the win closing the main window and ending the event loop.
+// The program from its entry to its end through a short game: the entry's own steps build the
+// windows, every command is used once, the win closes the main window and ends the event loop.
 // Under the sanitized build LeakSanitizer then checks at exit that everything created was freed.
 #include "Games.h"
-#include "Pictures.h"
-#include "PuzAvtUnit1.h"
-#include "PuzRulUnit1.h"
-#include "PuzUnit1.h"
+#include "Program.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -74,14 +69,11 @@ class ProgramRunTest : public QObject {
 private slots:
     void aShortGameRunsFromEntryToEnd()
     {
-        // As the program entry: the game window first, then the two information windows.
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MAINICON())));
-        TGameForm GameForm;
-        TRuleForm Rules;
-        TAboutForm About;
-        RuleForm = &Rules;
-        AboutForm = &About;
-        GameForm.show();
+        // Run in a Wayland session, the window system the program chose there.
+        if (const QString Expected = qEnvironmentVariable("PUZ_EXPECTED_PLATFORM"); !Expected.isEmpty())
+            QCOMPARE(QGuiApplication::platformName(), Expected);
+        TProgram Program;
+        TGameForm &GameForm = Program.GameForm;
 
         bool Played = false;
         QTimer::singleShot(0, [&] {
@@ -109,6 +101,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    ChooseWindowSystem(argc, argv);
     QApplication Application(argc, argv);
     ProgramRunTest Test;
     return QTest::qExec(&Test, argc, argv);

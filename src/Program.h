@@ -1,0 +1,22 @@
+// The program entry's steps, shared by main and the test that runs the program from its entry:
+// the choice of window system before the application object exists, and the three windows.
+#pragma once
+
+#include "PuzAvtUnit1.h"
+#include "PuzRulUnit1.h"
+#include "PuzUnit1.h"
+
+// Call before the application object is made. Unless the user named a platform (QT_QPA_PLATFORM or
+// -platform), an X server that DISPLAY names is preferred to native Wayland, whose compositor
+// neither lets the windows be placed nor keeps up with the pixel-by-pixel animation. Should no
+// window system be reachable, the process ends here or while the application object is made, with
+// one line on standard error and exit status 1.
+void ChooseWindowSystem(int argc, char **argv);
+
+// The game window with the Rules and About windows it opens, the game window shown.
+struct TProgram {
+    TProgram();
+    TGameForm GameForm;
+    TRuleForm Rules;
+    TAboutForm About;
+};
