@@ -1,4 +1,5 @@
 // Program entry: the application object, the three windows, the event loop.
+#include "Accessibility.h"
 #include "Pictures.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication Application(argc, argv);
     Application.setWindowIcon(QIcon(QPixmap::fromImage(MAINICON())));
+    InstallAccessibility();
 
     TGameForm GameForm;
     TRuleForm Rules;

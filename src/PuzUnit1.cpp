@@ -2,6 +2,7 @@
 // the animation that shows each move.
 #include "PuzUnit1.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "PuzAvtUnit1.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -30,6 +30,9 @@ QString ShapeName(int Col, int Row)
         Number = 11 - Number;
     return QStringLiteral("Shape%1").arg(Number);
 }
+
+// A square in words, column then row, as a screen reader says it.
+QString SquareSpoken(int Col, int Row) { return QStringLiteral("клетка %1, %2").arg(Col).arg(Row); }
 
 // Everything that takes input, in creation order: each lies over the ones before it, so the token
 // buttons come last, D on top.
@@ -89,6 +92,12 @@ void TGameForm::CreateControls()
             const QColor Fill = (Col + Row) % 2 == 0 ? QColor(128, 128, 128) : QColor(255, 255, 255);
             TShape *Square = new TShape(this, SquareBounds(Col, Row), Qt::black, Fill);
             Square->setObjectName(ShapeName(Col, Row));
+            QString Spoken = SquareSpoken(Col, Row);
+            if (IsPortal(Col, Row))
+                Spoken += QStringLiteral(", портал");
+            else if (TSquare{Col, Row} == CentreSquare)
+                Spoken += QStringLiteral(", центр");
+            Square->setAccessibleName(Spoken);
             Shapes[5 * (Row - 1) + Col - 1] = Square;
         }
     const struct {
@@ -106,6 +115,8 @@ void TGameForm::CreateControls()
     for (const auto &Picture : Pictures) {
         this->*Picture.Field = new TImage(this, SquareBounds(Picture.Col, Picture.Row), Picture.Picture());
         (this->*Picture.Field)->setObjectName(QLatin1String(Picture.Name));
+        // The square beneath already says what the picture shows.
+        MarkAsDecoration(this->*Picture.Field);
     }
     const QFont LabelFont = SansSerifFont(13, true);
     Label1 = new TLabel(this, {329, 1, 51, 16}, QStringLiteral("Время:"));
@@ -144,6 +155,8 @@ void TGameForm::CreateControls()
     std::sort(TabChain.begin(), TabChain.end());
     for (std::size_t i = 1; i < TabChain.size(); ++i)
         setTabOrder(TabChain[i - 1].second, TabChain[i].second);
+    for (std::uint8_t Id = 1; Id <= 4; ++Id)
+        TokenSpoken[Id - 1] = TokenButton(Id)->accessibleName();
 }
 
 bool TGameForm::event(QEvent *Event)
@@ -163,14 +176,15 @@ void TGameForm::FormCreate()
     MoveCount = 0;
     ShowCount();
     Game.ResetBoard();
+    TellBoard();
 }
 
 void TGameForm::FormActivate() { ABitBtn->setFocus(); }
 
-void TGameForm::ABitBtnClick() { Game.Select(1); }
-void TGameForm::BBitBtnClick() { Game.Select(2); }
-void TGameForm::CBitBtnClick() { Game.Select(3); }
-void TGameForm::DBitBtnClick() { Game.Select(4); }
+void TGameForm::ABitBtnClick() { Game.Select(1); TellBoard(); }
+void TGameForm::BBitBtnClick() { Game.Select(2); TellBoard(); }
+void TGameForm::CBitBtnClick() { Game.Select(3); TellBoard(); }
+void TGameForm::DBitBtnClick() { Game.Select(4); TellBoard(); }
 
 void TGameForm::LeftBitBtnClick() { Press(dirLeft); }
 void TGameForm::RightBitBtnClick() { Press(dirRight); }
@@ -182,8 +196,42 @@ void TGameForm::Press(TDirection Direction)
     // Every press counts, also one that cannot move its token.
     ++MoveCount;
     ShowCount();
+    Slid = false;
+    SentHome.clear();
     if (TToken *Token = Game.TokenById(Game.Selected))
         Game.MoveToken(*Token, Direction, *this);
+    // Told once the press is done, never from the animation's steps.
+    TellBoard();
+    const QString Outcome = PressOutcome();
+    for (TBitBtn *Arrow : {LeftBitBtn, UpBitBtn, DownBitBtn, RightBitBtn})
+        Announce(Arrow, Outcome);
+}
+
+void TGameForm::TellBoard()
+{
+    for (const TToken &Token : Game.Tokens) {
+        TBitBtn *Button = TokenButton(Token.Id);
+        Button->setAccessibleName(TokenSpoken[Token.Id - 1] + QStringLiteral(", ") + SquareSpoken(Token.Col, Token.Row));
+        TellChosen(Button, Token.Id == Game.Selected);
+    }
+}
+
+QString TGameForm::PressOutcome() const
+{
+    // The pressed token first, then any token it evicted from its home square.
+    const auto Told = [this](std::uint8_t Id, const QString &What) {
+        const TToken &Token = Game.Tokens[Id - 1];
+        return TokenSpoken[Id - 1] + What + QStringLiteral(": ") + SquareSpoken(Token.Col, Token.Row);
+    };
+    const auto WentHome = [this](std::uint8_t Id) { return std::find(SentHome.begin(), SentHome.end(), Id) != SentHome.end(); };
+    const std::uint8_t Pressed = Game.Selected;
+    QStringList Parts{Told(Pressed, WentHome(Pressed) ? QStringLiteral(" отправлен домой")
+                                    : Slid            ? QString()
+                                                      : QStringLiteral(" не сдвинулся"))};
+    for (std::uint8_t Id : SentHome)
+        if (Id != Pressed)
+            Parts.append(Told(Id, QStringLiteral(" отправлен домой")));
+    return Parts.join(QStringLiteral(". "));
 }
 
 void TGameForm::ShowCount()
@@ -208,6 +256,10 @@ void TGameForm::BitBtn3Click()
     ShowCount();
     ResetButtons();
     Game.ResetBoard();
+    TellBoard();
+    // The last press's outcome belongs to the game that has ended.
+    for (TBitBtn *Arrow : {LeftBitBtn, UpBitBtn, DownBitBtn, RightBitBtn})
+        Arrow->setAccessibleDescription({});
 }
 
 void TGameForm::BitBtn4Click() { RuleForm->ShowModal(); }
@@ -260,6 +312,7 @@ void TGameForm::SlideStep(std::uint8_t Id, TDirection Direction)
     TBitBtn *Button = TokenButton(Id);
     if (!Button || Direction > dirLeft)
         return;
+    Slid = true;
     for (int Step = 0; Step < Pitch; ++Step) {
         switch (Direction) {
         case dirUp: Button->SetTop(Button->Top() - 1); break;
@@ -275,6 +328,7 @@ void TGameForm::ReturnHome(std::uint8_t Id, int DeltaCol, int DeltaRow)
     TBitBtn *Button = TokenButton(Id);
     if (!Button)
         return;
+    SentHome.push_back(Id);
     // Each size step keeps the button's centre: two pixels smaller, one pixel further in.
     Repaint();
     while (Button->Width() > DotSize) {

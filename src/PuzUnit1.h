@@ -8,6 +8,7 @@
 #include "TForm.h"
 
 #include <array>
+#include <vector>
 
 class TGameForm : public TForm, public TBoardView {
     Q_OBJECT
@@ -60,6 +61,13 @@ private:
     void Press(TDirection Direction);
     void ShowCount();
     TBitBtn *TokenButton(std::uint8_t Id) const;
+    // What a screen reader is told: each token's square and the chosen token, and what a press did.
+    void TellBoard();
+    QString PressOutcome() const;
 
     bool Activated = false;
+    std::array<QString, 4> TokenSpoken; // each token's own spoken name, without its square
+    // What the press under way has done, for PressOutcome.
+    bool Slid = false;
+    std::vector<std::uint8_t> SentHome;
 };

@@ -1,6 +1,7 @@
 // The simple controls: read-only edit box, label, static text, shape, picture, bevel and timer.
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "Display.h"
 #include "Edges.h"
 
@@ -101,6 +102,7 @@ TBevel::TBevel(QWidget *Parent, QRect Bounds, TBevelShape BevelShape, TBevelStyl
     : QWidget(Parent), Shape(BevelShape), Style(BevelStyle)
 {
     setGeometry(Bounds);
+    MarkAsDecoration(this);
 }
 
 void TBevel::paintEvent(QPaintEvent *)
