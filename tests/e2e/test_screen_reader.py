@@ -10,6 +10,7 @@ import subprocess
 import sys
 import time
 import unittest
+import warnings
 
 from gi.repository import Gio, GLib
 
@@ -30,6 +31,9 @@ def accessibility_bus():
 PROGRAM_ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb')
 os.environ['AT_SPI_BUS_ADDRESS'] = accessibility_bus()
 import pyatspi  # noqa: E402  (reads the variable when loaded)
+
+# pyatspi itself calls the parts of libatspi that are marked deprecated.
+warnings.filterwarnings('ignore', category=DeprecationWarning, module='pyatspi')
 
 TOKENS = {'A': 'Красный знак', 'B': 'Зелёный знак', 'C': 'Жёлтый знак', 'D': 'Синий знак'}
 START = {'A': (1, 4), 'B': (1, 2), 'C': (5, 2), 'D': (5, 4)}
