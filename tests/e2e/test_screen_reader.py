@@ -32,9 +32,6 @@ PROGRAM_ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_
 os.environ['AT_SPI_BUS_ADDRESS'] = accessibility_bus()
 import pyatspi  # noqa: E402  (reads the variable when loaded)
 
-# pyatspi itself calls the parts of libatspi that are marked deprecated.
-warnings.filterwarnings('ignore', category=DeprecationWarning, module='pyatspi')
-
 TOKENS = {'A': 'Красный знак', 'B': 'Зелёный знак', 'C': 'Жёлтый знак', 'D': 'Синий знак'}
 START = {'A': (1, 4), 'B': (1, 2), 'C': (5, 2), 'D': (5, 4)}
 ARROWS = {'Up': 'Вверх', 'Down': 'Вниз', 'Left': 'Влево', 'Right': 'Вправо'}
@@ -78,6 +75,9 @@ def keys(*names):
 class ScreenReaderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        # pyatspi itself calls parts of libatspi marked deprecated. Set here: unittest sets its own
+        # filters when it starts.
+        warnings.filterwarnings('ignore', category=DeprecationWarning, module='pyatspi')
         # The registry must be up before the program starts: the program announces itself once.
         pyatspi.Registry.getDesktop(0).childCount
 
@@ -113,18 +113,23 @@ class ScreenReaderTest(unittest.TestCase):
 
     def wait_for_tokens(self, squares):
         expected = {letter: token_name(letter, square) for letter, square in squares.items()}
-        wait_for(lambda: self.token_names() == expected, f'the tokens to be told at {squares}')
+        try:
+            wait_for(lambda: self.token_names() == expected, 'the tokens to be told where they stand')
+        except AssertionError:
+            self.assertEqual(self.token_names(), expected)
 
     def focus(self, name, window=None):
         # As a player without sight moves: Tab until the screen reader names the wanted control.
+        # Each Tab waits for the focus to arrive, so no key runs ahead of what the reader has told.
+        def focused():
+            return [c.name for c in children(window or self.game) if has_state(c, pyatspi.STATE_FOCUSED)]
         target = self.control(name, window)
         for _ in range(20):
             if has_state(target, pyatspi.STATE_FOCUSED):
                 return target
-            before = [c for c in children(window or self.game) if has_state(c, pyatspi.STATE_FOCUSED)]
+            before = focused()
             keys('Tab')
-            wait_for(lambda: [c for c in children(window or self.game)
-                              if has_state(c, pyatspi.STATE_FOCUSED)] != before, 'the focus to move')
+            wait_for(lambda: focused() not in ([], before), 'the focus to move')
         self.fail(f'Tab never reached "{name}"')
 
     def press(self, name):
