@@ -181,10 +181,16 @@ void TGameForm::FormCreate()
 
 void TGameForm::FormActivate() { ABitBtn->setFocus(); }
 
-void TGameForm::ABitBtnClick() { Game.Select(1); TellBoard(); }
-void TGameForm::BBitBtnClick() { Game.Select(2); TellBoard(); }
-void TGameForm::CBitBtnClick() { Game.Select(3); TellBoard(); }
-void TGameForm::DBitBtnClick() { Game.Select(4); TellBoard(); }
+void TGameForm::ABitBtnClick() { Choose(1); }
+void TGameForm::BBitBtnClick() { Choose(2); }
+void TGameForm::CBitBtnClick() { Choose(3); }
+void TGameForm::DBitBtnClick() { Choose(4); }
+
+void TGameForm::Choose(std::uint8_t Id)
+{
+    Game.Select(Id);
+    TellBoard();
+}
 
 void TGameForm::LeftBitBtnClick() { Press(dirLeft); }
 void TGameForm::RightBitBtnClick() { Press(dirRight); }
@@ -202,9 +208,14 @@ void TGameForm::Press(TDirection Direction)
         Game.MoveToken(*Token, Direction, *this);
     // Told once the press is done, never from the animation's steps.
     TellBoard();
-    const QString Outcome = PressOutcome();
+    TellOutcome(PressOutcome());
+}
+
+void TGameForm::TellOutcome(const QString &Text)
+{
+    // On every arrow: a screen reader speaks it on the focused one, the pressed arrow.
     for (TBitBtn *Arrow : {LeftBitBtn, UpBitBtn, DownBitBtn, RightBitBtn})
-        Announce(Arrow, Outcome);
+        Announce(Arrow, Text);
 }
 
 void TGameForm::TellBoard()
@@ -258,8 +269,7 @@ void TGameForm::BitBtn3Click()
     Game.ResetBoard();
     TellBoard();
     // The last press's outcome belongs to the game that has ended.
-    for (TBitBtn *Arrow : {LeftBitBtn, UpBitBtn, DownBitBtn, RightBitBtn})
-        Arrow->setAccessibleDescription({});
+    TellOutcome({});
 }
 
 void TGameForm::BitBtn4Click() { RuleForm->ShowModal(); }

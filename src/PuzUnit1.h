@@ -62,8 +62,10 @@ private:
     void ShowCount();
     TBitBtn *TokenButton(std::uint8_t Id) const;
     // What a screen reader is told: each token's square and the chosen token, and what a press did.
+    void Choose(std::uint8_t Id);
     void TellBoard();
     QString PressOutcome() const;
+    void TellOutcome(const QString &Text);
 
     bool Activated = false;
     std::array<QString, 4> TokenSpoken; // each token's own spoken name, without its square

@@ -83,6 +83,13 @@ public:
         return Text;
     }
 
+    // A button for one of a set of choices is what a screen reader calls a radio button, so it
+    // says "selected" or "not selected" with the name.
+    QAccessible::Role role() const override
+    {
+        return Button()->property(ChosenMark).isValid() ? QAccessible::RadioButton : QAccessible::Button;
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State State = QAccessibleWidget::state();

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// Gives the windows the window role, the bitmap buttons a press action and their selected state,
+// Gives the windows the window role, the bitmap buttons their caption as name and a press action,
 // shapes the role of a text and pictures that of a graphic. Called once the application exists.
 void InstallAccessibility();
 
@@ -16,8 +16,8 @@ void MarkAsDecoration(QWidget *Widget);
 // left, rather than in the order they were made. For windows whose controls never move.
 void ReadInLines(QWidget *Window);
 
-// A button that stands for one of a set of choices: assistive technology sees it checked while it
-// is the chosen one. Nothing on screen shows the choice.
+// A button that stands for one of a set of choices: assistive technology sees a radio button,
+// checked while it is the chosen one. Nothing on screen shows the choice.
 void TellChosen(QWidget *Button, bool Chosen);
 
 // Text becomes Widget's description, which a screen reader speaks when Widget has the focus; it is

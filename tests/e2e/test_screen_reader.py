@@ -159,6 +159,8 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertIn(name, squares)
         self.assertEqual(self.token_names(), {letter: token_name(letter, START[letter]) for letter in TOKENS})
         self.assertTrue(has_state(self.control(TOKENS['A']), pyatspi.STATE_CHECKED), 'A starts chosen')
+        self.assertEqual({self.control(spoken).getRole() for spoken in TOKENS.values()}, {pyatspi.ROLE_RADIO_BUTTON})
+        self.assertEqual(self.control('Вверх').getRole(), pyatspi.ROLE_PUSH_BUTTON)
         for spoken in ('Вверх', 'Новая игра', 'Время', 'Ходов'):
             self.assertFalse(has_state(self.control(spoken), pyatspi.STATE_CHECKED), spoken)
 
