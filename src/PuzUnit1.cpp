@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -202,8 +203,8 @@ void TGameForm::Press(TDirection Direction)
     // Every press counts, also one that cannot move its token.
     ++MoveCount;
     ShowCount();
-    Slid = false;
-    SentHome.clear();
+    TokensBefore = Game.Tokens;
+    SentHome.fill(false);
     if (TToken *Token = Game.TokenById(Game.Selected))
         Game.MoveToken(*Token, Direction, *this);
     // Told once the press is done, never from the animation's steps.
@@ -229,19 +230,19 @@ void TGameForm::TellBoard()
 
 QString TGameForm::PressOutcome() const
 {
-    // The pressed token first, then any token it evicted from its home square.
-    const auto Told = [this](std::uint8_t Id, const QString &What) {
-        const TToken &Token = Game.Tokens[Id - 1];
-        return TokenSpoken[Id - 1] + What + QStringLiteral(": ") + SquareSpoken(Token.Col, Token.Row);
+    // The pressed token first, then any token its move has pushed on or sent home.
+    const auto Told = [this](const TToken &Token) {
+        QString What;
+        if (SentHome[Token.Id - 1])
+            What = QStringLiteral(" отправлен домой");
+        else if (Token == TokensBefore[Token.Id - 1])
+            What = QStringLiteral(" не сдвинулся");
+        return TokenSpoken[Token.Id - 1] + What + QStringLiteral(": ") + SquareSpoken(Token.Col, Token.Row);
     };
-    const auto WentHome = [this](std::uint8_t Id) { return std::find(SentHome.begin(), SentHome.end(), Id) != SentHome.end(); };
-    const std::uint8_t Pressed = Game.Selected;
-    QStringList Parts{Told(Pressed, WentHome(Pressed) ? QStringLiteral(" отправлен домой")
-                                    : Slid            ? QString()
-                                                      : QStringLiteral(" не сдвинулся"))};
-    for (std::uint8_t Id : SentHome)
-        if (Id != Pressed)
-            Parts.append(Told(Id, QStringLiteral(" отправлен домой")));
+    QStringList Parts{Told(Game.Tokens[Game.Selected - 1])};
+    for (const TToken &Token : Game.Tokens)
+        if (Token.Id != Game.Selected && (SentHome[Token.Id - 1] || Token != TokensBefore[Token.Id - 1]))
+            Parts.append(Told(Token));
     return Parts.join(QStringLiteral(". "));
 }
 
@@ -322,7 +323,6 @@ void TGameForm::SlideStep(std::uint8_t Id, TDirection Direction)
     TBitBtn *Button = TokenButton(Id);
     if (!Button || Direction > dirLeft)
         return;
-    Slid = true;
     for (int Step = 0; Step < Pitch; ++Step) {
         switch (Direction) {
         case dirUp: Button->SetTop(Button->Top() - 1); break;
@@ -338,7 +338,7 @@ void TGameForm::ReturnHome(std::uint8_t Id, int DeltaCol, int DeltaRow)
     TBitBtn *Button = TokenButton(Id);
     if (!Button)
         return;
-    SentHome.push_back(Id);
+    SentHome[Id - 1] = true;
     // Each size step keeps the button's centre: two pixels smaller, one pixel further in.
     Repaint();
     while (Button->Width() > DotSize) {

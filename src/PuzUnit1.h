@@ -8,7 +8,6 @@
 #include "TForm.h"
 
 #include <array>
-#include <vector>
 
 class TGameForm : public TForm, public TBoardView {
     Q_OBJECT
@@ -69,7 +68,8 @@ private:
 
     bool Activated = false;
     std::array<QString, 4> TokenSpoken; // each token's own spoken name, without its square
-    // What the press under way has done, for PressOutcome.
-    bool Slid = false;
-    std::vector<std::uint8_t> SentHome;
+    // What the press under way has done, for PressOutcome: where the tokens stood before it, and
+    // which have been sent home through a portal (some come back to the square they left).
+    std::array<TToken, 4> TokensBefore{};
+    std::array<bool, 4> SentHome{};
 };
