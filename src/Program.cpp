@@ -2,6 +2,7 @@
 // and the windows.
 #include "Program.h"
 
+#include "Accessibility.h"
 #include "Pictures.h"
 
 #include <QApplication>
@@ -89,9 +90,14 @@ void ChooseWindowSystem(int argc, char **argv)
     qAddPreRoutine(WindowSystemReached);
 }
 
-TProgram::TProgram()
+TApplicationSetUp::TApplicationSetUp()
 {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(MAINICON())));
+    InstallAccessibility();
+}
+
+TProgram::TProgram()
+{
     RuleForm = &Rules;
     AboutForm = &About;
     GameForm.show();

@@ -13,8 +13,14 @@
 // one line on standard error and exit status 1.
 void ChooseWindowSystem(int argc, char **argv);
 
+// What the application is given before any window exists: its icon, and the toolkit's account of
+// its controls for assistive technology (Qt keeps the first account it made of a control).
+struct TApplicationSetUp {
+    TApplicationSetUp();
+};
+
 // The game window with the Rules and About windows it opens, the game window shown.
-struct TProgram {
+struct TProgram : TApplicationSetUp {
     TProgram();
     TGameForm GameForm;
     TRuleForm Rules;

@@ -1,6 +1,7 @@
 // The About window: the program's name, version and makers beside the four token pictures.
 #include "PuzAvtUnit1.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "InfoControls.h"
 #include "Pictures.h"
@@ -31,4 +32,9 @@ TAboutForm::TAboutForm() : TForm(u"Авторы"_s, {321, 168}, TBorderStyle::Si
     Bevel2      = NewBevel(this, "Bevel2",                {  0, 128, 321, 9}, TBevelShape::TopLine, TBevelStyle::Lowered);
     BitBtn1     = NewOkBitBtn(this,                       {120, 136, 81, 25});
     BitBtn1->setObjectName(u"BitBtn1"_s);
+
+    // A screen reader reads the texts from the top; the token pictures only decorate.
+    ReadInLines(this);
+    for (TImage *Image : {Image1, Image2, Image3, Image4})
+        MarkAsDecoration(Image);
 }

@@ -1,6 +1,7 @@
 // The Rules window: the game explained in twelve lines with pictures set into them.
 #include "PuzRulUnit1.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "InfoControls.h"
 #include "Pictures.h"
@@ -51,4 +52,12 @@ TRuleForm::TRuleForm() : TForm(u"Правила"_s, {583, 355}, TBorderStyle::Si
     // A picture's top row lies on the blank bottom row of the text line above it. Every other
     // picture is declared after that text and so drawn over it; Image2 is raised to show whole too.
     Image2->raise();
+
+    // A screen reader reads the lines in order, each picture in its place by what it shows.
+    ReadInLines(this);
+    for (auto [Image, Spoken] : {std::pair(Image1, u"жёлтый знак"_s), std::pair(Image8, u"знак центра"_s),
+                                 std::pair(Image3, u"портал"_s), std::pair(Image4, u"красный знак"_s),
+                                 std::pair(Image7, u"красный"_s), std::pair(Image6, u"зелёный"_s),
+                                 std::pair(Image5, u"жёлтый"_s), std::pair(Image2, u"синий"_s)})
+        Image->setAccessibleName(Spoken);
 }

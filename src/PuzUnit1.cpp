@@ -2,6 +2,7 @@
 // the animation that shows each move.
 #include "PuzUnit1.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "Pictures.h"
@@ -31,6 +32,9 @@ QString ShapeName(int Col, int Row)
         Number = 11 - Number;
     return QStringLiteral("Shape%1").arg(Number);
 }
+
+// A square in words, column then row, as a screen reader says it.
+QString SquareSpoken(int Col, int Row) { return QStringLiteral("клетка %1, %2").arg(Col).arg(Row); }
 
 // Everything that takes input, in creation order: each lies over the ones before it, so the token
 // buttons come last, D on top.
@@ -90,6 +94,12 @@ void TGameForm::CreateControls()
             const TColour Fill = (Col + Row) % 2 == 0 ? TColour::Grey : TColour::White;
             TShape *Square = new TShape(this, SquareBounds(Col, Row), ColourValue(TColour::Black), ColourValue(Fill));
             Square->setObjectName(ShapeName(Col, Row));
+            QString Spoken = SquareSpoken(Col, Row);
+            if (IsPortal(Col, Row))
+                Spoken += QStringLiteral(", портал");
+            else if (TSquare{Col, Row} == CentreSquare)
+                Spoken += QStringLiteral(", центр");
+            Square->setAccessibleName(Spoken);
             Shapes[5 * (Row - 1) + Col - 1] = Square;
         }
     const struct {
@@ -107,6 +117,8 @@ void TGameForm::CreateControls()
     for (const auto &Picture : Pictures) {
         this->*Picture.Field = new TImage(this, SquareBounds(Picture.Col, Picture.Row), Picture.Picture());
         (this->*Picture.Field)->setObjectName(QLatin1String(Picture.Name));
+        // The square beneath already says what the picture shows.
+        MarkAsDecoration(this->*Picture.Field);
     }
     const QFont LabelFont = SansSerifFont(13, true);
     Label1 = new TLabel(this, {329, 1, 51, 16}, QStringLiteral("Время:"));
@@ -145,6 +157,8 @@ void TGameForm::CreateControls()
     std::sort(TabChain.begin(), TabChain.end());
     for (std::size_t i = 1; i < TabChain.size(); ++i)
         setTabOrder(TabChain[i - 1].second, TabChain[i].second);
+    for (std::uint8_t Id = 1; Id <= 4; ++Id)
+        TokenSpoken[Id - 1] = TokenButton(Id)->accessibleName();
 }
 
 bool TGameForm::event(QEvent *Event)
@@ -164,14 +178,21 @@ void TGameForm::FormCreate()
     MoveCount = 0;
     ShowCount();
     Game.ResetBoard();
+    TellBoard();
 }
 
 void TGameForm::FormActivate() { ABitBtn->setFocus(); }
 
-void TGameForm::ABitBtnClick() { Game.Select(1); }
-void TGameForm::BBitBtnClick() { Game.Select(2); }
-void TGameForm::CBitBtnClick() { Game.Select(3); }
-void TGameForm::DBitBtnClick() { Game.Select(4); }
+void TGameForm::ABitBtnClick() { Choose(1); }
+void TGameForm::BBitBtnClick() { Choose(2); }
+void TGameForm::CBitBtnClick() { Choose(3); }
+void TGameForm::DBitBtnClick() { Choose(4); }
+
+void TGameForm::Choose(std::uint8_t Id)
+{
+    Game.Select(Id);
+    TellBoard();
+}
 
 void TGameForm::LeftBitBtnClick() { Press(dirLeft); }
 void TGameForm::RightBitBtnClick() { Press(dirRight); }
@@ -183,8 +204,47 @@ void TGameForm::Press(TDirection Direction)
     // Every press counts, also one that cannot move its token.
     ++MoveCount;
     ShowCount();
+    TokensBefore = Game.Tokens;
+    SentHome.fill(false);
     if (TToken *Token = Game.TokenById(Game.Selected))
         Game.MoveToken(*Token, Direction, *this);
+    // Told once the press is done, never from the animation's steps.
+    TellBoard();
+    TellOutcome(PressOutcome());
+}
+
+void TGameForm::TellOutcome(const QString &Text)
+{
+    // On every arrow: a screen reader speaks it on the focused one, the pressed arrow.
+    for (TBitBtn *Arrow : {LeftBitBtn, UpBitBtn, DownBitBtn, RightBitBtn})
+        Announce(Arrow, Text);
+}
+
+void TGameForm::TellBoard()
+{
+    for (const TToken &Token : Game.Tokens) {
+        TBitBtn *Button = TokenButton(Token.Id);
+        Button->setAccessibleName(TokenSpoken[Token.Id - 1] + QStringLiteral(", ") + SquareSpoken(Token.Col, Token.Row));
+        TellChosen(Button, Token.Id == Game.Selected);
+    }
+}
+
+QString TGameForm::PressOutcome() const
+{
+    // The pressed token first, then any token its move has pushed on or sent home.
+    const auto Told = [this](const TToken &Token) {
+        QString What;
+        if (SentHome[Token.Id - 1])
+            What = QStringLiteral(" отправлен домой");
+        else if (Token == TokensBefore[Token.Id - 1])
+            What = QStringLiteral(" не сдвинулся");
+        return TokenSpoken[Token.Id - 1] + What + QStringLiteral(": ") + SquareSpoken(Token.Col, Token.Row);
+    };
+    QStringList Parts{Told(Game.Tokens[Game.Selected - 1])};
+    for (const TToken &Token : Game.Tokens)
+        if (Token.Id != Game.Selected && (SentHome[Token.Id - 1] || Token != TokensBefore[Token.Id - 1]))
+            Parts.append(Told(Token));
+    return Parts.join(QStringLiteral(". "));
 }
 
 void TGameForm::ShowCount()
@@ -211,6 +271,9 @@ void TGameForm::BitBtn3Click()
     ShowCount();
     ResetButtons();
     Game.ResetBoard();
+    TellBoard();
+    // The last press's outcome belongs to the game that has ended.
+    TellOutcome({});
 }
 
 void TGameForm::BitBtn4Click() { RuleForm->ShowModal(); }
@@ -282,6 +345,7 @@ void TGameForm::ReturnHome(std::uint8_t Id, int DeltaCol, int DeltaRow)
     TBitBtn *Button = TokenButton(Id);
     if (!Button)
         return;
+    SentHome[Id - 1] = true;
     // Each size step keeps the button's centre: two pixels smaller, one pixel further in.
     Repaint();
     while (Button->Width() > DotSize) {

@@ -1,6 +1,7 @@
 // The simple controls: read-only edit box, label, static text, shape, picture, bevel and timer.
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "Display.h"
 #include "Edges.h"
 #include "Magnified.h"
@@ -157,6 +158,7 @@ TBevel::TBevel(QWidget *Parent, QRect Bounds, TBevelShape BevelShape, TBevelStyl
     : QWidget(Parent), Shape(BevelShape), Style(BevelStyle)
 {
     setGeometry(Bounds);
+    MarkAsDecoration(this);
 }
 
 void TBevel::paintEvent(QPaintEvent *)
