@@ -234,7 +234,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(about.getRole(), pyatspi.ROLE_FRAME)
         self.assertEqual([c.name for c in children(about)], [
             'Програмный продукт : Пятиполь', 'Версия : 1.00', 'Разработчик : команда Пятиполя',
-            'Тестирование : команда Пятиполя', 'Сделано на Qt 6, 2026', 'OK'])
+            'Тестирование : команда Пятиполя', 'Год выпуска : 2026', 'OK'])
         keys('Return')
 
     def test_winning_is_announced(self):
