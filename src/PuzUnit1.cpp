@@ -121,7 +121,8 @@ void TGameForm::CreateControls()
     const QFont DisplayFont = SansSerifFont(19, true);
     // A new edit box lays out its text in the application's font before its own font applies, so
     // the display font stands in while they are made: otherwise a system font that nothing here
-    // draws is loaded for that alone.
+    // draws is loaded for that alone. The cost: Qt now takes the restored font as chosen, so the
+    // message boxes no longer follow a change of the desktop's font made while the game runs.
     const QFont ApplicationFont = QGuiApplication::font();
     QGuiApplication::setFont(DisplayFont);
     std::vector<std::pair<int, QWidget *>> TabChain;
