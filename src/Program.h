@@ -10,7 +10,8 @@
 // -platform), an X server that DISPLAY names is preferred to native Wayland, whose compositor
 // neither lets the windows be placed nor keeps up with the pixel-by-pixel animation. Should no
 // window system be reachable, the process ends here or while the application object is made, with
-// one line on standard error and exit status 1.
+// one line on standard error and exit status 1. On X the windows' pixels reach the server without
+// shared memory.
 void ChooseWindowSystem(int argc, char **argv);
 
 // What the application is given before any window exists: its icon, and the toolkit's account of

@@ -11,6 +11,7 @@
 #include "Services.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -130,6 +131,12 @@ void TGameForm::CreateControls()
 
     // The controls that take input.
     const QFont DisplayFont = SansSerifFont(19, true);
+    // A new edit box lays out its text in the application's font before its own font applies, so
+    // the display font stands in while they are made: otherwise a system font that nothing here
+    // draws is loaded for that alone. The cost: Qt now takes the restored font as chosen, so the
+    // message boxes no longer follow a change of the desktop's font made while the game runs.
+    const QFont ApplicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(DisplayFont);
     std::vector<std::pair<int, QWidget *>> TabChain;
     for (const TWindowedControl &Control : WindowedControls) {
         QWidget *Widget;
@@ -154,6 +161,7 @@ void TGameForm::CreateControls()
         Widget->setAccessibleName(QString::fromUtf16(Control.Spoken));
         TabChain.emplace_back(Control.TabOrder, Widget);
     }
+    QGuiApplication::setFont(ApplicationFont);
     std::sort(TabChain.begin(), TabChain.end());
     for (std::size_t i = 1; i < TabChain.size(); ++i)
         setTabOrder(TabChain[i - 1].second, TabChain[i].second);

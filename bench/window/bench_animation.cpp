@@ -4,6 +4,7 @@
 // bench/run (tab-separated: figure, ms, unit, reference, floor ms, target kind, limit), medians.
 #include "BoardText.h"
 #include "Pictures.h"
+#include "Program.h"
 #include "PuzUnit1.h"
 #include "ScreenLog.h"
 #include "Services.h"
@@ -158,6 +159,8 @@ bool CountsMatch(TGameForm &Form, const TScenario &Scenario)
 
 int main(int argc, char *argv[])
 {
+    // How the program reaches the window system, shared memory or not, is part of what is timed.
+    ChooseWindowSystem(argc, argv);
     QApplication Application(argc, argv);
     if (QGuiApplication::platformName() != u"xcb") {
         std::fprintf(stderr, "bench_animation: needs an X server (QT_QPA_PLATFORM=xcb)\n");

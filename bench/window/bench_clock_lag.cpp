@@ -3,6 +3,7 @@
 // the tick writes it and once when it is painted.
 // Usage: bench_clock_lag [SECONDS]; prints one line:
 //   text_median_ms=... text_max_ms=... paint_median_ms=... paint_max_ms=... seconds=...
+#include "Program.h"
 #include "PuzUnit1.h"
 
 #include <QApplication>
@@ -78,6 +79,8 @@ private:
 int main(int argc, char *argv[])
 {
     setenv("LC_ALL", "C.UTF-8", 1);
+    // How the program reaches the window system, shared memory or not, is part of what is timed.
+    ChooseWindowSystem(argc, argv);
     QApplication Application(argc, argv);
     const int Seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 

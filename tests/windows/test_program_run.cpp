@@ -5,6 +5,7 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,16 @@ void WhenModalOpens(std::function<void(QWidget *)> Answer)
     });
 }
 
+// Whether a memory segment is shared with another process for writing, as the X server's for
+// window pixels is.
+bool SharesMemoryForWriting()
+{
+    QFile Maps(QStringLiteral("/proc/self/maps"));
+    if (!Maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    return Maps.readAll().contains(" rw-s ");
+}
+
 void AnswerBox(QWidget *Modal, QMessageBox::StandardButton Button)
 {
     qobject_cast<QMessageBox *>(Modal)->button(Button)->click();
@@ -47,6 +58,9 @@ void Play(TGameForm &Form)
     Click(Form, Form.BitBtn3);
     Click(Form, Form.UpBitBtn); // A from its home onto the portal (1,3) and back
     QCOMPARE(Form.MoveCount, 1);
+    // Painted and animated by now: on X every pixel went to the server in its requests.
+    if (QGuiApplication::platformName() == u"xcb")
+        QVERIFY(!SharesMemoryForWriting());
     WhenModalOpens([](QWidget *Box) { AnswerBox(Box, QMessageBox::Yes); });
     Click(Form, Form.BitBtn3);
     QCOMPARE(Form.MoveCount, 0);
