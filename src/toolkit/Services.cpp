@@ -4,6 +4,7 @@
 
 #include "FocusReturn.h"
 #include "ScreenLog.h"
+#include "TForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "Magnified.h"
 #include "Pictures.h"
 #include "ScreenLog.h"
+#include "TForm.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -4,6 +4,7 @@
 #include "ScreenLog.h"
 #include "Services.h"
 #include "TBitBtn.h"
+#include "TForm.h"
 
 #include <QKeyEvent>
 #include <QScreen>

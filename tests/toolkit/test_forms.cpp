@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "Services.h"
 #include "TBitBtn.h"
+#include "TForm.h"
 
 #include <QMessageBox>
 #include <QProxyStyle>
