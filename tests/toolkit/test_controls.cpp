@@ -1,4 +1,5 @@
 // The simple controls: bevels, shapes, pictures, edit boxes, labels, static texts and the timer.
+#include "Colours.h"
 #include "Controls.h"
 #include "Fixtures.h"
 #include "TForm.h"
@@ -6,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QSet>
 #include <QTest>
 
 #include <chrono>
@@ -22,16 +22,6 @@ namespace {
 QImage GrabOver(QWidget &Window, const QWidget &Control)
 {
     return Window.grab(Control.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QSet<QRgb> ColoursOf(const QImage &Picture)
-{
-    const QImage Image = Picture.convertToFormat(QImage::Format_RGB32);
-    QSet<QRgb> Colours;
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            Colours << Image.pixel(x, y);
-    return Colours;
 }
 
 } // namespace

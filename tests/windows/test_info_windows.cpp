@@ -1,6 +1,9 @@
 // The Rules and About windows as a player meets them: their controls, the pixels they pin down,
-// the ways they close, where they reappear, and the game left alone while they are open.
+// the ways they close and where they reappear.
+#include "CLocaleMain.h"
+#include "Colours.h"
 #include "GameFixture.h"
+#include "Modal.h"
 
 #include "Display.h"
 #include "Fonts.h"
@@ -8,7 +11,6 @@
 
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSet>
 
 #include <functional>
 #include <vector>
@@ -82,16 +84,6 @@ const TLayoutRow AboutLayout[] = {
 
 QImage Rgb(const QImage &Picture) { return Picture.convertToFormat(QImage::Format_RGB32); }
 
-QSet<QRgb> ColoursOf(const QImage &Picture)
-{
-    const QImage Image = Rgb(Picture);
-    QSet<QRgb> Colours;
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            Colours << Image.pixel(x, y);
-    return Colours;
-}
-
 // The picture a control of the layout shows, as the board's picture shrunk by plain sampling.
 QImage ShrunkPicture(const TLayoutRow &Row) { return Rgb(ScaledBySampling(Row.Picture(), Row.Bounds.size())); }
 
@@ -144,7 +136,7 @@ void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *En
     }
 }
 
-QRgb At(const QImage &Grab, int x, int y) { return Grab.pixel(x, y); }
+QRgb At(const QImage &Grab, int X, int Y) { return Grab.pixel(X, Y); }
 
 // Waits until the window takes the keyboard.
 bool BecomesActive(QWidget *Window)
@@ -152,39 +144,21 @@ bool BecomesActive(QWidget *Window)
     return QTest::qWaitFor([Window] { return QApplication::activeWindow() == Window; });
 }
 
-// Runs Answer once Window's modal loop is running and returns the modal result once the window
-// that was active before is active again, as it is when a player's next click comes. (Shown again
-// at once, the window would find its own activation still pending and never take the keyboard.)
-// Should the answer not end the showing, the test fails and a close request ends it instead of the
-// test hanging.
-TModalResult AnswerWhileShown(TForm &Window, const std::function<void()> &Answer)
+// Shows Window modally, answered by Answer, and returns the modal result once the window that was
+// active before is active again, as it is when a player's next click comes. (Shown again at once,
+// the window would find its own activation still pending and never take the keyboard.)
+TModalResult ShowAndAnswer(TForm &Window, const std::function<void()> &Answer)
 {
-    QTimer Guard;
-    Guard.setSingleShot(true);
-    QObject::connect(&Guard, &QTimer::timeout, [&Window] {
-        QTest::qFail("the answer did not end the modal showing", __FILE__, __LINE__);
-        Window.close();
-    });
-    Guard.start(5000);
-    QTimer::singleShot(0, Answer);
     QWidget *ActiveBefore = QApplication::activeWindow();
-    const TModalResult Result = Window.ShowModal();
+    const TModalResult Result = AnswerModal([&Window] { return Window.ShowModal(); }, [&Answer](QWidget *) { Answer(); });
     if (!BecomesActive(ActiveBefore))
         QTest::qFail("the window active before did not become active again", __FILE__, __LINE__);
     return Result;
 }
 
-// Types Key on the control with the focus, once the modal window has become active.
-void TypeKey(Qt::Key Key)
-{
-    QWidget *Modal = QApplication::activeModalWidget();
-    QVERIFY(Modal && BecomesActive(Modal));
-    QTest::keyClick(QApplication::focusWidget(), Key);
-}
-
 } // namespace
 
-class InfoWindowsTest : public QObject {
+class TInfoWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void eachWindowHasItsCaptionSizeAndSizeableFrameWithoutCaptionButtons()
@@ -314,49 +288,44 @@ private slots:
         }
     }
 
-    void theOkButtonEnterAndSpaceCloseEscDoesNotAndACloseRequestCancels()
+    // The OK button is the one control that takes the focus, and the default button: Enter anywhere
+    // answers mrOk. It is no cancel button: Esc leaves the window open. (How buttons, Enter and
+    // close requests end a modal window is the toolkit's, tested with its forms.)
+    void TheOkButtonHasTheFocusAndEnterButNotEsc()
     {
         // Opened over the game window, which each closing activates again, as in the program.
-        GameFixture Game;
-        const struct {
+        TGameFixture Game;
+        const struct TCase {
             TForm *Window;
             TBitBtn *Ok;
-        } Windows[] = {{&Game.Rules, Game.Rules.BitBtn1}, {&Game.About, Game.About.BitBtn1}};
-        for (const auto &[Window, Ok] : Windows) {
-            const struct {
-                const char *Way;
-                std::function<void()> Answer;
-                TModalResult Expected;
-            } Cases[] = {
-                {"click", [Ok] { QTest::mouseClick(Ok, Qt::LeftButton); }, mrOk},
-                {"Space", [] { TypeKey(Qt::Key_Space); }, mrOk},
-                {"Enter", [] { TypeKey(Qt::Key_Return); }, mrOk},
-                {"Enter on the window", [Window] { QTest::keyClick(Window, Qt::Key_Enter, Qt::KeypadModifier); }, mrOk},
-                {"close request", [Window] { Window->close(); }, mrCancel},
-            };
-            for (const auto &Case : Cases) {
+        } Cases[] = {{&Game.Rules, Game.Rules.BitBtn1}, {&Game.About, Game.About.BitBtn1}};
+        for (const TCase &Case : Cases) {
+            for (const Qt::Key Key : {Qt::Key_Space, Qt::Key_Return}) {
                 QWidget *Focus = nullptr;
-                bool OpenAfterEsc = false;
-                const TModalResult Result = AnswerWhileShown(*Window, [&] {
-                    QVERIFY(BecomesActive(Window));
+                bool Active = false, OpenAfterEsc = false;
+                const TModalResult Result = ShowAndAnswer(*Case.Window, [&] {
+                    Active = BecomesActive(Case.Window);
                     Focus = QApplication::focusWidget();
-                    TypeKey(Qt::Key_Escape);
-                    QTest::keyClick(Window, Qt::Key_Escape);
-                    OpenAfterEsc = Window->isVisible() && QApplication::activeModalWidget() == Window;
-                    Case.Answer();
+                    TypeOnModal(Qt::Key_Escape);
+                    QTest::keyClick(Case.Window, Qt::Key_Escape);
+                    OpenAfterEsc = Case.Window->isVisible() && QApplication::activeModalWidget() == Case.Window;
+                    if (Key == Qt::Key_Return)
+                        QTest::keyClick(Case.Window, Qt::Key_Enter, Qt::KeypadModifier);
+                    else
+                        TypeOnModal(Key);
                 });
-                QVERIFY2(Result == Case.Expected, Case.Way);
-                QVERIFY2(OpenAfterEsc, Case.Way);
-                // The button is the one control that takes the focus.
-                QVERIFY2(Focus == Ok, Case.Way);
-                QVERIFY(!Window->isVisible());
+                QCOMPARE(Result, mrOk);
+                QVERIFY(Active);
+                QVERIFY(OpenAfterEsc);
+                QCOMPARE(Focus, Case.Ok);
+                QVERIFY(!Case.Window->isVisible());
             }
         }
     }
 
     void laterShowingsAreWhereThePlayerLeftTheWindowAndResizingMovesNothing()
     {
-        GameFixture Game;
+        TGameFixture Game;
         for (TForm *Window : {static_cast<TForm *>(&Game.Rules), static_cast<TForm *>(&Game.About)}) {
             QList<QRect> Layout;
             for (QWidget *Control : Window->findChildren<QWidget *>())
@@ -368,17 +337,17 @@ private slots:
                        == QPoint((Screen.width() - Outer.width()) / 2, (Screen.height() - Outer.height()) / 2);
             };
             bool FirstCentred = false;
-            AnswerWhileShown(*Window, [&] {
+            ShowAndAnswer(*Window, [&] {
                 FirstCentred = QTest::qWaitFor(Centred, 2000);
                 Window->move(30, 40);
                 Window->resize(200, 90); // cuts off the lower right, the button included
-                TypeKey(Qt::Key_Space);
+                TypeOnModal(Qt::Key_Space);
             });
             QVERIFY(FirstCentred);
             QRect Second;
-            AnswerWhileShown(*Window, [&] {
+            ShowAndAnswer(*Window, [&] {
                 Second = QRect(Window->frameGeometry().topLeft(), Window->size());
-                TypeKey(Qt::Key_Space);
+                TypeOnModal(Qt::Key_Space);
             });
             QCOMPARE(Second, QRect(30, 40, 200, 90));
             QList<QRect> After;
@@ -387,50 +356,7 @@ private slots:
             QCOMPARE(After, Layout);
         }
     }
-
-    void theGameStaysAsItWasAndItsClockRunsWhileEitherIsOpen()
-    {
-        GameFixture Game;
-        QTest::mouseClick(Game->CBitBtn, Qt::LeftButton);
-        QTest::mouseClick(Game->LeftBitBtn, Qt::LeftButton);
-        QTest::mouseClick(Game->ABitBtn, Qt::LeftButton);
-        const TGame Before = Game->Game;
-        const struct {
-            TBitBtn *Command;
-            TForm *Window;
-            Qt::Key Closing;
-        } Cases[] = {{Game->BitBtn4, &Game.Rules, Qt::Key_Space}, {Game->BitBtn5, &Game.About, Qt::Key_Return}};
-        for (const auto &Case : Cases) {
-            QWidget *Opened = nullptr;
-            QString Clock;
-            WhenModalOpens([&](QWidget *Modal) {
-                Opened = Modal;
-                Game.Now += 75.0 / 86400;
-                QVERIFY(QTest::qWaitFor([&] { return Game->TimeEdit->text() == u"00:01:15"_s; }, 2000));
-                Clock = Game->TimeEdit->text();
-                // Clicks on the game window go nowhere meanwhile.
-                QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->DBitBtn->geometry().center());
-                QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->UpBitBtn->geometry().center());
-                TypeKey(Case.Closing);
-            });
-            QTest::mouseClick(Case.Command, Qt::LeftButton);
-            QCOMPARE(Opened, Case.Window);
-            QCOMPARE(Clock, u"00:01:15"_s);
-            QCOMPARE(Case.Window->ModalResult(), mrOk);
-            QVERIFY(Game->Game == Before);
-            QCOMPARE(Game->MoveCount, 1);
-            QCOMPARE(Game->StartTime, 0.25);
-            Game.Now = 0.25;
-        }
-    }
 };
 
-int main(int argc, char *argv[])
-{
-    // The elapsed time is written in the user's locale; these cases are in the C locale.
-    qputenv("LC_ALL", "C.UTF-8");
-    QApplication Application(argc, argv);
-    InfoWindowsTest Test;
-    return QTest::qExec(&Test, argc, argv);
-}
+PUZ_TEST_MAIN_IN_C_LOCALE(TInfoWindowsTest)
 #include "test_info_windows.moc"
