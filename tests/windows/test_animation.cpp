@@ -23,13 +23,13 @@ void Place(TGameForm &Form, std::uint8_t Id, int Col, int Row)
     Token.Col = static_cast<std::uint8_t>(Col);
     Token.Row = static_cast<std::uint8_t>(Row);
     Form.Game.OccupiedAt(Col, Row) = 1;
-    TBitBtn *Button = std::array{Form.ABitBtn, Form.BBitBtn, Form.CBitBtn, Form.DBitBtn}[Id - 1];
+    TBitBtn *Button = Form.TokenButton(Id);
     Button->SetLeft(1 + 64 * (Col - 1));
     Button->SetTop(1 + 64 * (Row - 1));
 }
 
 // The bounds a control had after each of its recorded changes.
-std::vector<QRect> BoundsOf(const ScreenRecording &Recording, const QWidget *Control)
+std::vector<QRect> BoundsOf(const TScreenRecording &Recording, const QWidget *Control)
 {
     std::vector<QRect> Bounds;
     for (const TScreenEvent &Event : Recording.Events)
@@ -45,13 +45,13 @@ bool Contains(const std::vector<QRect> &Bounds, QRect Wanted)
 
 } // namespace
 
-class AnimationTest : public QObject {
+class TAnimationTest : public QObject {
     Q_OBJECT
 private slots:
     void slideStepMovesSixtyFourSinglePixelsWithoutRepaint()
     {
-        GameFixture Game;
-        ScreenRecording Recording;
+        TGameFixture Game;
+        TScreenRecording Recording;
         Game->SlideStep(1, dirRight);
         const std::vector<QRect> Steps = BoundsOf(Recording, Game->ABitBtn);
         QCOMPARE(Steps.size(), 64u);
@@ -85,12 +85,12 @@ private slots:
         QFETCH(QPoint, AfterHorizontal);
         QFETCH(QPoint, AfterVertical);
         QFETCH(QRect, Home);
-        GameFixture Game;
-        TBitBtn *Button = std::array{Game->ABitBtn, Game->BBitBtn, Game->CBitBtn, Game->DBitBtn}[Id - 1];
+        TGameFixture Game;
+        TBitBtn *Button = Game->TokenButton(std::uint8_t(Id));
         Button->SetLeft(Square(Portal.x(), Portal.y()).left());
         Button->SetTop(Square(Portal.x(), Portal.y()).top());
 
-        ScreenRecording Recording;
+        TScreenRecording Recording;
         Game->ReturnHome(std::uint8_t(Id), Delta.x(), Delta.y());
         const std::vector<QRect> Bounds = BoundsOf(Recording, Button);
         const int Travel = 64 * (std::abs(Delta.x()) + std::abs(Delta.y()));
@@ -104,10 +104,10 @@ private slots:
 
     void returnHomeRepaintsAndPausesInTheRightPlaces()
     {
-        GameFixture Game;
+        TGameFixture Game;
         Game->ABitBtn->SetLeft(129);
         Game->ABitBtn->SetTop(1);
-        ScreenRecording Recording;
+        TScreenRecording Recording;
         Game->ReturnHome(1, 2, -3);
 
         // Reduce the log to the repaints (with the size the button had) and the pauses, in order.
@@ -135,9 +135,9 @@ private slots:
 
     void shrinkAndGrowSetSizeBeforePosition()
     {
-        GameFixture Game;
+        TGameFixture Game;
         Game->BBitBtn->SetTop(129);
-        ScreenRecording Recording;
+        TScreenRecording Recording;
         Game->ReturnHome(2, 0, 1);
         const std::vector<QRect> Bounds = BoundsOf(Recording, Game->BBitBtn);
         // One shrink step: width, height, top, left.
@@ -155,12 +155,12 @@ private slots:
 
     void evictionWaitsOnThePortalUntilTheEvictedTokenIsHome()
     {
-        GameFixture Game;
+        TGameFixture Game;
         // A on (1,1), B's home empty, D on A's home, D's home empty; A pressed Down.
         Place(*Game, 2, 2, 2);
         Place(*Game, 4, 1, 4);
         Place(*Game, 1, 1, 1);
-        ScreenRecording Recording;
+        TScreenRecording Recording;
         Game->Game.MoveToken(Game->Game.Tokens[0], dirDown, *Game);
         const std::vector<QRect> A = BoundsOf(Recording, Game->ABitBtn);
         const std::vector<QRect> D = BoundsOf(Recording, Game->DBitBtn);
@@ -187,14 +187,14 @@ private slots:
 
     void resetButtonsTravelsEachTokenHomeInTurn()
     {
-        GameFixture Game;
+        TGameFixture Game;
         {
-            ScreenRecording Recording;
+            TScreenRecording Recording;
             Game->ResetButtons();
             QVERIFY(Recording.Events.empty());
         }
         Place(*Game, 4, 1, 1);
-        ScreenRecording Recording;
+        TScreenRecording Recording;
         Game->ResetButtons();
         const std::vector<QRect> D = BoundsOf(Recording, Game->DBitBtn);
         QCOMPARE(Recording.Events.size(), 256u + 192u);
@@ -204,8 +204,8 @@ private slots:
 
     void wrongIdOrDirectionDoesNothing()
     {
-        GameFixture Game;
-        ScreenRecording Recording;
+        TGameFixture Game;
+        TScreenRecording Recording;
         Game->SlideStep(0, dirUp);
         Game->SlideStep(5, dirUp);
         Game->SlideStep(1, TDirection(4));
@@ -216,7 +216,7 @@ private slots:
 
     void nothingElseRunsDuringAPressAndClicksWaitTheirTurn()
     {
-        GameFixture Game;
+        TGameFixture Game;
         // A on (1,5) pressed Right runs onto the portal (3,5) and home to (1,4), which lasts 30 ms at
         // least. A timer due at once and a click on (1,4) posted before the press must both wait for
         // the handler to return; the click then lands on A's button, standing there by then.
@@ -247,7 +247,7 @@ private slots:
     {
         const quint32 Seed = SeedFromEnvironment();
         QRandomGenerator Random(Seed);
-        GameFixture Game;
+        TGameFixture Game;
         for (int Press = 0; Press < 150; ++Press) {
             Game->Game.Select(std::uint8_t(1 + Random.bounded(4)));
             const TDirection Direction = TDirection(Random.bounded(4));
@@ -264,9 +264,8 @@ private slots:
                     continue;
                 Game->Game.MoveToken(Token, Direction, *Game);
             }
-            const std::array Buttons{Game->ABitBtn, Game->BBitBtn, Game->CBitBtn, Game->DBitBtn};
             for (const TToken &Token : Game->Game.Tokens)
-                QVERIFY2(Buttons[Token.Id - 1]->geometry() == Square(Token.Col, Token.Row),
+                QVERIFY2(Game->TokenButton(Token.Id)->geometry() == Square(Token.Col, Token.Row),
                          qPrintable(QStringLiteral("seed %1 (rerun with PUZ_SEED=%1), press %2").arg(Seed).arg(Press)));
         }
         // Stacking never changes: D over A over B over C.
@@ -278,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AnimationTest)
+QTEST_MAIN(TAnimationTest)
 #include "test_animation.moc"
