@@ -64,7 +64,7 @@ void ShowActive(QWidget &Window)
 }
 
 // Counts events by receiver and type, to show which ones were dispatched meanwhile.
-class EventCounter : public QObject {
+class TEventCounter : public QObject {
 public:
     QList<std::pair<QObject *, QEvent::Type>> Seen;
     int Count(QEvent::Type Type, QObject *Receiver = nullptr) const
@@ -84,12 +84,12 @@ protected:
 
 } // namespace
 
-class BitBtnTest : public QObject {
+class TBitBtnTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { UseTestPalette(); }
 
-    void showsTheFirstFrameWithTheKeyColourTransparentOnARaisedFace()
+    void ShowsTheFirstFrameWithTheKeyColourTransparentOnARaisedFace()
     {
         TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 12, 8}, TwoFrameGlyph, 2);
@@ -105,7 +105,7 @@ private slots:
         }));
     }
 
-    void pressedIsFlatWithItsContentMovedByAPixel()
+    void PressedIsFlatWithItsContentMovedByAPixel()
     {
         TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 12, 8}, TwoFrameGlyph, 2);
@@ -122,7 +122,7 @@ private slots:
         }));
     }
 
-    void focusedHasADarkFrameAndADottedRectangle()
+    void FocusedHasADarkFrameAndADottedRectangle()
     {
         TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 20, 14}, TwoFrameGlyph, 2);
@@ -147,7 +147,7 @@ private slots:
         }));
     }
 
-    void aGlyphAsLargeAsTheButtonCoversItAndASmallerButtonShowsItsMiddle()
+    void AGlyphAsLargeAsTheButtonCoversItAndASmallerButtonShowsItsMiddle()
     {
         TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 8, 8}, GridImage(TokenRows, TokenLegend));
@@ -176,7 +176,7 @@ private slots:
         }));
     }
 
-    void glyphAndCaptionAreCentredTogether()
+    void GlyphAndCaptionAreCentredTogether()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 89, 25}, TwoFrameGlyph, 2, u"&Выход"_s);
@@ -208,7 +208,7 @@ private slots:
                  qPrintable(u"margins %1 and %2"_s.arg(LeftMargin).arg(RightMargin)));
     }
 
-    void theAcceleratorLetterIsUnderlinedAndTheAmpersandNotShown()
+    void TheAcceleratorLetterIsUnderlinedAndTheAmpersandNotShown()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         const QRect Bounds(10, 10, 89, 25);
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(Differences >= LetterRight - LetterLeft - 2);
     }
 
-    void enterAndSpacePressTheFocusedButton()
+    void EnterAndSpacePressTheFocusedButton()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 25, 25}, TwoFrameGlyph, 2);
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(Clicks.count(), 3);
     }
 
-    void arrowKeysMoveTheFocusAlongTheTabChainAndWrap()
+    void ArrowKeysMoveTheFocusAlongTheTabChainAndWrap()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn First(&Window, {10, 10, 25, 25}, TwoFrameGlyph, 2);
@@ -275,7 +275,7 @@ private slots:
         }
     }
 
-    void theAcceleratorClicksAtOnceWithAltOrAloneFromAButton()
+    void TheAcceleratorClicksAtOnceWithAltOrAloneFromAButton()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Exit(&Window, {10, 10, 89, 25}, TwoFrameGlyph, 2, u"&Выход"_s);
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(ExitClicks.count(), 2);
     }
 
-    void aClickSetsTheButtonsModalResultOnItsWindow()
+    void AClickSetsTheButtonsModalResultOnItsWindow()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Ok(&Window, {10, 10, 89, 25}, TwoFrameGlyph, 2, u"OK"_s);
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(SeenByHandler, mrOk);
     }
 
-    void theOkKindShowsTheCheckMarkAnswersOkAndIsTheWindowsDefault()
+    void TheOkKindShowsTheCheckMarkAnswersOkAndIsTheWindowsDefault()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Sizeable, {});
         TEdit Edit(&Window, {10, 10, 80, 20}, u"text"_s);
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(Window.ModalResult(), mrOk);
     }
 
-    void movesAndResizesReachTheScreenWithNoEventDispatched()
+    void MovesAndResizesReachTheScreenWithNoEventDispatched()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 20, 20}, SolidGlyph(qRgb(255, 0, 0)));
@@ -378,7 +378,7 @@ private slots:
         QCoreApplication::postEvent(&Button, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s));
         bool QueuedCallRan = false;
         QMetaObject::invokeMethod(&Window, [&] { QueuedCallRan = true; }, Qt::QueuedConnection);
-        EventCounter Counter;
+        TEventCounter Counter;
         qApp->installEventFilter(&Counter);
 
         // A slide right, then a shrink step as a token leaving the board makes, with its pause.
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(QueuedCallRan);
     }
 
-    void movingKeepsTheStackingOrderOfCreation()
+    void MovingKeepsTheStackingOrderOfCreation()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Lower(&Window, {10, 10, 20, 20}, SolidGlyph(qRgb(255, 0, 0)));
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(Screen(Window).pixel(12, 15), qRgb(255, 0, 0));
     }
 
-    void everyScreenChangeIsReportedInOrder()
+    void EveryScreenChangeIsReportedInOrder()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 20, 20}, TwoFrameGlyph, 2);
@@ -462,5 +462,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BitBtnTest)
+QTEST_MAIN(TBitBtnTest)
 #include "test_bitbtn.moc"

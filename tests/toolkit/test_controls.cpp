@@ -26,12 +26,12 @@ QImage GrabOver(QWidget &Window, const QWidget &Control)
 
 } // namespace
 
-class ControlsTest : public QObject {
+class TControlsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { UseTestPalette(); }
 
-    void bevelsDrawTheirShapeInShadowAndHighlight()
+    void BevelsDrawTheirShapeInShadowAndHighlight()
     {
         // D is the button shadow, L the highlight, F the window beneath.
         const struct {
@@ -54,7 +54,7 @@ private slots:
         }
     }
 
-    void aBevelLetsWhatLiesBeneathShowThrough()
+    void ABevelLetsWhatLiesBeneathShowThrough()
     {
         TForm Window(u"Test"_s, {50, 50}, TBorderStyle::Single, {true, true});
         const TLegend Legend = PaletteLegend + TLegend{{u'r', qRgb(255, 0, 0)}};
@@ -64,7 +64,7 @@ private slots:
                  QStringList({"LLLLLr", "LDDDLD", "LDrrLD", "LLLLLD", "rDDDDD"}));
     }
 
-    void aShapeIsOutlinedAlongItsOwnEdges()
+    void AShapeIsOutlinedAlongItsOwnEdges()
     {
         TForm Window(u"Test"_s, {50, 50}, TBorderStyle::Single, {true, true});
         const TLegend Legend{{u'P', qRgb(0, 0, 0)}, {u'B', qRgb(128, 128, 128)}};
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(GridOf(GrabOver(Window, Square), Legend), QStringList({"PPPPP", "PBBBP", "PBBBP", "PPPPP"}));
     }
 
-    void aPictureIsShownOneToOneOrStretchedWithNoNewColour()
+    void APictureIsShownOneToOneOrStretchedWithNoNewColour()
     {
         const TLegend Legend{{u'r', qRgb(255, 0, 0)}, {u'g', qRgb(0, 255, 0)}, {u'b', qRgb(0, 0, 255)},
                              {u'y', qRgb(255, 255, 0)}, {u'w', qRgb(255, 255, 255)}};
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(GrabOver(Window, Stretched).pixel(24, 24), Picture.pixel(4, 3));
     }
 
-    void anEditBoxIsReadOnlySelectableAndSunken()
+    void AnEditBoxIsReadOnlySelectableAndSunken()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TEdit Edit(&Window, {10, 10, 60, 32}, u"WWWWWWWWWWWWWWWWWWWW"_s);
@@ -166,7 +166,7 @@ private slots:
         QVERIFY2(FirstInkColumn <= 6, qPrintable(QString::number(FirstInkColumn)));
     }
 
-    void aFocusedEditBoxShowsItsCaretWhereAnEditableBoxWould()
+    void AFocusedEditBoxShowsItsCaretWhereAnEditableBoxWould()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TEdit Edit(&Window, {10, 10, 89, 32}, u"00:01:05"_s);
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(Edit.text(), u"00:01:05"_s);
     }
 
-    void aLabelIsOpaqueInTheWindowColour()
+    void ALabelIsOpaqueInTheWindowColour()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TShape Beneath(&Window, {10, 10, 60, 20}, Qt::black, Qt::black);
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(Label.geometry(), QRect(10, 10, 60, 20));
     }
 
-    void aStaticTextIsAsWideAsItsTextInTheFontItEndsWith()
+    void AStaticTextIsAsWideAsItsTextInTheFontItEndsWith()
     {
         TForm Window(u"Test"_s, {300, 100}, TBorderStyle::Single, {true, true});
         const QString Caption = u"Версия : 1.00"_s;
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(!Text.wordWrap());
     }
 
-    void aOneMillisecondTimerTicksAtTheToolkitsResolution()
+    void AOneMillisecondTimerTicksAtTheToolkitsResolution()
     {
         TTimer Timer(nullptr, 1);
         int Ticks = 0;
@@ -283,7 +283,7 @@ private slots:
 
     // A handler may ask for just the next tick; without asking again, the timer goes back to its
     // interval, so a handler that asks nothing still gets its ticks.
-    void aHandlerCanAskForTheNextTickAlone()
+    void AHandlerCanAskForTheNextTickAlone()
     {
         TTimer Timer(nullptr, 1);
         QCOMPARE(Timer.NextTickInterval(), 16);
@@ -307,7 +307,7 @@ private slots:
     }
 
     // A tick that falls due while a handler holds the loop comes in the loop's very next pass.
-    void aTickDueDuringAHandlerComesAsSoonAsTheLoopRuns()
+    void ATickDueDuringAHandlerComesAsSoonAsTheLoopRuns()
     {
         TTimer Timer(nullptr, 1000);
         int Ticks = 0;
@@ -321,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ControlsTest)
+QTEST_MAIN(TControlsTest)
 #include "test_controls.moc"

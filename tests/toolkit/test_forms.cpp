@@ -83,7 +83,7 @@ private slots:
         QApplication::setStyle(new TIconsOnDialogButtons);
     }
 
-    void aModalWindowKeepsTimersRunningWhileOtherWindowsTakeNoInput()
+    void AModalWindowKeepsTimersRunningWhileOtherWindowsTakeNoInput()
     {
         TWindows W;
         QVERIFY(QTest::qWaitForWindowActive(&W.Main));
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    void theModalResultComesFromTheButtonEnterOrACloseRequestAndNotFromEsc()
+    void TheModalResultComesFromTheButtonEnterOrACloseRequestAndNotFromEsc()
     {
         TWindows W;
         QVERIFY(QTest::qWaitForWindowActive(&W.Main));
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(Result, mrOk);
     }
 
-    void theFocusGoesBackToTheControlThatHadIt()
+    void TheFocusGoesBackToTheControlThatHadIt()
     {
         TWindows W;
         QVERIFY(QTest::qWaitForWindowActive(&W.Main));
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &W.Opener);
     }
 
-    void aWindowIsCentredWhenFirstShownAndThenStaysWhereItWasLeft()
+    void AWindowIsCentredWhenFirstShownAndThenStaysWhereItWasLeft()
     {
         TWindows W;
         W.Dialog.move(209, 134); // a design position, which the first showing does not use
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(W.Dialog.size(), QSize(260, 150));
     }
 
-    void theBorderDecidesTheCaptionButtonsAndTheSizing()
+    void TheBorderDecidesTheCaptionButtonsAndTheSizing()
     {
         TWindows W;
         const Qt::WindowFlags Main = W.Main.windowFlags();
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(W.Dialog.minimumSize() != W.Dialog.maximumSize());
     }
 
-    void theConfirmationBoxAnswersYesNoOrCancel()
+    void TheConfirmationBoxAnswersYesNoOrCancel()
     {
         const struct {
             const char *Way;
@@ -226,7 +226,7 @@ private slots:
         }
     }
 
-    void theConfirmationBoxLooksAsTheOriginalPlatformsDid()
+    void TheConfirmationBoxLooksAsTheOriginalPlatformsDid()
     {
         QString Title, Text, YesText, NoText;
         QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(!AnyButtonIcon);
     }
 
-    void theInformationBoxHasTheApplicationTitleAndOneOk()
+    void TheInformationBoxHasTheApplicationTitleAndOneOk()
     {
         const std::function<void(QMessageBox *)> Ways[] = {
             [](QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Return); },

@@ -48,7 +48,7 @@ bool Contains(const std::vector<QRect> &Bounds, QRect Wanted)
 class TAnimationTest : public QObject {
     Q_OBJECT
 private slots:
-    void slideStepMovesSixtyFourSinglePixelsWithoutRepaint()
+    void SlideStepMovesSixtyFourSinglePixelsWithoutRepaint()
     {
         TGameFixture Game;
         TScreenRecording Recording;
@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(Recording.Events.size(), 64u); // no repaint, no pause
     }
 
-    void returnHomePassesThroughTheWorkedPositions_data()
+    void ReturnHomePassesThroughTheWorkedPositions_data()
     {
         QTest::addColumn<int>("Id");
         QTest::addColumn<QPoint>("Portal");
@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("B from (1,3)") << 2 << QPoint(1, 3) << QPoint(0, 1) << QPoint(31, 159) << QPoint(31, 159)
                                       << QPoint(31, 95) << QRect(1, 65, 64, 64);
     }
-    void returnHomePassesThroughTheWorkedPositions()
+    void ReturnHomePassesThroughTheWorkedPositions()
     {
         QFETCH(int, Id);
         QFETCH(QPoint, Portal);
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(Button->geometry(), Home);
     }
 
-    void returnHomeRepaintsAndPausesInTheRightPlaces()
+    void ReturnHomeRepaintsAndPausesInTheRightPlaces()
     {
         TGameFixture Game;
         Game->ABitBtn->SetLeft(129);
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(Seen, Expected);
     }
 
-    void shrinkAndGrowSetSizeBeforePosition()
+    void ShrinkAndGrowSetSizeBeforePosition()
     {
         TGameFixture Game;
         Game->BBitBtn->SetTop(129);
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(Bounds[Grow + 3], QRect(30, 94, 6, 6));
     }
 
-    void evictionWaitsOnThePortalUntilTheEvictedTokenIsHome()
+    void EvictionWaitsOnThePortalUntilTheEvictedTokenIsHome()
     {
         TGameFixture Game;
         // A on (1,1), B's home empty, D on A's home, D's home empty; A pressed Down.
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(Game->DBitBtn->geometry(), Square(5, 4));
     }
 
-    void resetButtonsTravelsEachTokenHomeInTurn()
+    void ResetButtonsTravelsEachTokenHomeInTurn()
     {
         TGameFixture Game;
         {
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(D.back(), Square(5, 4));
     }
 
-    void wrongIdOrDirectionDoesNothing()
+    void WrongIdOrDirectionDoesNothing()
     {
         TGameFixture Game;
         TScreenRecording Recording;
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(Recording.Events.empty());
     }
 
-    void nothingElseRunsDuringAPressAndClicksWaitTheirTurn()
+    void NothingElseRunsDuringAPressAndClicksWaitTheirTurn()
     {
         TGameFixture Game;
         // A on (1,5) pressed Right runs onto the portal (3,5) and home to (1,4), which lasts 30 ms at
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(TimerRunsDuringPress, 0);
     }
 
-    void buttonsRestOnTheirSquaresAfterRandomPlay()
+    void ButtonsRestOnTheirSquaresAfterRandomPlay()
     {
         const quint32 Seed = SeedFromEnvironment();
         QRandomGenerator Random(Seed);

@@ -44,7 +44,7 @@ Q_DECLARE_METATYPE(TBoxAnswer)
 class TGameWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void windowHasItsCaptionSizeAndFixedBorder()
+    void WindowHasItsCaptionSizeAndFixedBorder()
     {
         TGameFixture Game;
         QCOMPARE(Game->windowTitle(), QStringLiteral("Пятиполь"));
@@ -54,7 +54,7 @@ private slots:
         QVERIFY(!(Game->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
-    void everyControlStandsWhereTheLayoutPutsIt()
+    void EveryControlStandsWhereTheLayoutPutsIt()
     {
         const struct {
             const char *Name;
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(Game->TimeEdit->isReadOnly() && Game->TurnEdit->isReadOnly());
     }
 
-    void controlsStackInCreationOrderWithDOnTop()
+    void ControlsStackInCreationOrderWithDOnTop()
     {
         TGameFixture Game;
         QStringList Windowed;
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(IndexOf(Game->Label2) < IndexOf(Game->LeftBitBtn));
     }
 
-    void gridPicturesAndBevelShowTheirPixels()
+    void GridPicturesAndBevelShowTheirPixels()
     {
         TGameFixture Game;
         const QImage Grab = Game->grab().toImage();
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(At(Grab, 2, 65), 0x008000u);
     }
 
-    void tabVisitsTheControlsInOrderAndWraps()
+    void TabVisitsTheControlsInOrderAndWraps()
     {
         TGameFixture Game;
         QCOMPARE(FocusName(), QStringLiteral("ABitBtn"));
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(Visited, Expected);
     }
 
-    void arrowKeysMoveTheFocusAndNeverAToken()
+    void ArrowKeysMoveTheFocusAndNeverAToken()
     {
         TGameFixture Game;
         const TGame Before = Game->Game;
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(Game->MoveCount, 0);
     }
 
-    void keyboardAlonePlaysAMove()
+    void KeyboardAlonePlaysAMove()
     {
         TGameFixture Game;
         // Tab to B, select it with Space, then Tab on to the Down arrow and press it with Enter.
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(Game->MoveCount, 1);
     }
 
-    void selectingCountsNothingAndEveryArrowPressCounts()
+    void SelectingCountsNothingAndEveryArrowPressCounts()
     {
         TGameFixture Game;
         ClickToken(*Game, 'C');
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(Game->isVisible(), !Acts);
     }
 
-    void winningPressPausesBeepsCongratulatesAndCloses()
+    void WinningPressPausesBeepsCongratulatesAndCloses()
     {
         TGameFixture Game;
         for (const TPress &Press : ShortestWin) {
@@ -357,7 +357,7 @@ private slots:
 
     // Each tick shows the elapsed time and asks for the next tick just when the next whole second
     // of it begins, never more than a second ahead, whatever the time of day has done meanwhile.
-    void clockTicksWhenTheNextSecondBegins_data()
+    void ClockTicksWhenTheNextSecondBegins_data()
     {
         QTest::addColumn<double>("StartSeconds"); // of the day, as StartTime holds them
         QTest::addColumn<double>("NowSeconds");
@@ -374,7 +374,7 @@ private slots:
         QTest::newRow("time of day set back") << Six << Six - 3600.4 << "22:59:59" << 400;
         QTest::newRow("time of day set forward, or a resume") << Six << Six + 5 * 3600 + 0.002 << "05:00:00" << 998;
     }
-    void clockTicksWhenTheNextSecondBegins()
+    void ClockTicksWhenTheNextSecondBegins()
     {
         QFETCH(double, StartSeconds);
         QFETCH(double, NowSeconds);
@@ -390,7 +390,7 @@ private slots:
 
     // The next tick after a confirmed New game comes at once and shows the new game's time; the
     // one after comes as its first second ends.
-    void newGameRestartsTheClockAtOnce()
+    void NewGameRestartsTheClockAtOnce()
     {
         TGameFixture Game;
         Game.Now += 20.3 / 86400;
@@ -409,7 +409,7 @@ private slots:
 
     // A tick that falls due while a handler holds the loop (a move's animation, the pause before
     // the congratulation) comes as soon as the loop runs again, and the display catches up.
-    void clockCatchesUpAfterAHandlerHoldsTheLoop()
+    void ClockCatchesUpAfterAHandlerHoldsTheLoop()
     {
         TGameFixture Game;
         Game.Now += 2.998 / 86400;
@@ -424,7 +424,7 @@ private slots:
 
     // A modal box runs its own loop; the ticks asked for before it opened and those each tick asks
     // for keep coming inside it.
-    void clockKeepsTickingInsideAModalLoop()
+    void ClockKeepsTickingInsideAModalLoop()
     {
         TGameFixture Game;
         QStringList Shown;

@@ -161,7 +161,7 @@ TModalResult ShowAndAnswer(TForm &Window, const std::function<void()> &Answer)
 class TInfoWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void eachWindowHasItsCaptionSizeAndSizeableFrameWithoutCaptionButtons()
+    void EachWindowHasItsCaptionSizeAndSizeableFrameWithoutCaptionButtons()
     {
         TRuleForm Rules;
         TAboutForm About;
@@ -183,7 +183,7 @@ private slots:
         }
     }
 
-    void rulesWindowHasEveryControlOfItsLayout()
+    void RulesWindowHasEveryControlOfItsLayout()
     {
         TRuleForm Rules;
         VerifyControls(Rules, std::begin(RulesLayout), std::end(RulesLayout));
@@ -207,13 +207,13 @@ private slots:
             }
     }
 
-    void aboutWindowHasEveryControlOfItsLayout()
+    void AboutWindowHasEveryControlOfItsLayout()
     {
         TAboutForm About;
         VerifyControls(About, std::begin(AboutLayout), std::end(AboutLayout));
     }
 
-    void rulesWindowShowsItsLineAndPicturesWithTheirOwnColoursOnly()
+    void RulesWindowShowsItsLineAndPicturesWithTheirOwnColoursOnly()
     {
         TRuleForm Rules;
         const QImage Grab = Rgb(Rules.grab().toImage());
@@ -241,7 +241,7 @@ private slots:
         }
     }
 
-    void aboutWindowDrawsEachPictureOverTheOnesBeforeItAndTheRaisedFrameOverAll()
+    void AboutWindowDrawsEachPictureOverTheOnesBeforeItAndTheRaisedFrameOverAll()
     {
         TAboutForm About;
         const QImage Grab = Rgb(About.grab().toImage());
@@ -323,7 +323,7 @@ private slots:
         }
     }
 
-    void laterShowingsAreWhereThePlayerLeftTheWindowAndResizingMovesNothing()
+    void LaterShowingsAreWhereThePlayerLeftTheWindowAndResizingMovesNothing()
     {
         TGameFixture Game;
         for (TForm *Window : {static_cast<TForm *>(&Game.Rules), static_cast<TForm *>(&Game.About)}) {

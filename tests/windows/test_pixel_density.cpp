@@ -56,7 +56,7 @@ int DifferingPixels(const QImage &Left, const QImage &Right)
 
 } // namespace
 
-class PixelDensityTest : public QObject {
+class TPixelDensityTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -68,7 +68,7 @@ private slots:
         }
     }
 
-    void windowsAreTheirOneXPicturesMagnified_data()
+    void WindowsAreTheirOneXPicturesMagnified_data()
     {
         QTest::addColumn<int>("Factor");
         QTest::addColumn<QString>("Window");
@@ -77,7 +77,7 @@ private slots:
             for (const QString &Window : {u"game"_s, u"game-selection"_s, u"rules"_s, u"about"_s})
                 QTest::addRow("%s at %d", qPrintable(Window), Factor) << Factor << Window;
     }
-    void windowsAreTheirOneXPicturesMagnified()
+    void WindowsAreTheirOneXPicturesMagnified()
     {
         QFETCH(int, Factor);
         QFETCH(QString, Window);
@@ -98,5 +98,5 @@ private:
     QTemporaryDir Folders;
 };
 
-QTEST_GUILESS_MAIN(PixelDensityTest)
+QTEST_GUILESS_MAIN(TPixelDensityTest)
 #include "test_pixel_density.moc"

@@ -54,7 +54,7 @@ void Play(TGameForm &Form)
 class TProgramRunTest : public QObject {
     Q_OBJECT
 private slots:
-    void aShortGameRunsFromEntryToEnd()
+    void AShortGameRunsFromEntryToEnd()
     {
         // Run in a Wayland session, the window system the program chose there.
         if (const QString Expected = qEnvironmentVariable("PUZ_EXPECTED_PLATFORM"); !Expected.isEmpty())

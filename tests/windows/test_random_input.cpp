@@ -436,7 +436,7 @@ class TRandomInputTest : public QObject {
 private slots:
     // Without a window manager to reactivate it, the game window stayed inactive after a box closed,
     // and its command letters (Alt+letter) did nothing until the player clicked the window.
-    void theFocusComesBackAfterABoxSoTheKeyboardStillWorks()
+    void TheFocusComesBackAfterABoxSoTheKeyboardStillWorks()
     {
         TGameFixture Game;
         TModalAnswerer Answerer;
@@ -457,7 +457,7 @@ private slots:
     // came, none lost: an animation dispatches no event. Each click is logged when its button goes
     // down and again once the window's handler for it has returned, so a click handled during
     // another's handler shows up between that one's two entries.
-    void aClickStormQueuedBehindALongPressIsHandledAfterItInOrder()
+    void AClickStormQueuedBehindALongPressIsHandledAfterItInOrder()
     {
         const quint32 Seed = SeedFromEnvironment();
         QRandomGenerator Random(Seed);
@@ -545,7 +545,7 @@ private slots:
             QCOMPARE(Buttons[Token.Id - 1]->geometry(), Square(Token.Col, Token.Row));
     }
 
-    void randomClicksKeysAndAnswersNeverLoseAMove()
+    void RandomClicksKeysAndAnswersNeverLoseAMove()
     {
         const quint32 Seed = SeedFromEnvironment();
         TGameFixture Game;
