@@ -143,8 +143,8 @@ void TGameForm::CreateControls()
         TabChain.emplace_back(Control.TabOrder, Widget);
     }
     std::sort(TabChain.begin(), TabChain.end());
-    for (std::size_t i = 1; i < TabChain.size(); ++i)
-        setTabOrder(TabChain[i - 1].second, TabChain[i].second);
+    for (std::size_t Index = 1; Index < TabChain.size(); ++Index)
+        setTabOrder(TabChain[Index - 1].second, TabChain[Index].second);
 }
 
 bool TGameForm::event(QEvent *Event)

@@ -22,9 +22,9 @@ QPoint CentredOrigin(QSize Outer)
 
 bool IsBlank(const QImage &Image)
 {
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            if (Image.pixel(x, y) != Image.pixel(0, 0))
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (Image.pixel(X, Y) != Image.pixel(0, 0))
                 return false;
     return true;
 }
@@ -158,11 +158,11 @@ private slots:
         // The board's sunken frame, one pixel outside the squares.
         const QRgb Shadow = QApplication::palette().color(QPalette::Dark).rgb();
         const QRgb Highlight = QApplication::palette().color(QPalette::Light).rgb();
-        for (int i = 1; i < 321; ++i) {
-            QCOMPARE(Client.pixel(0, i), Shadow);
-            QCOMPARE(Client.pixel(i, 0), Shadow);
-            QCOMPARE(Client.pixel(321, i), Highlight);
-            QCOMPARE(Client.pixel(i, 321), Highlight);
+        for (int Index = 1; Index < 321; ++Index) {
+            QCOMPARE(Client.pixel(0, Index), Shadow);
+            QCOMPARE(Client.pixel(Index, 0), Shadow);
+            QCOMPARE(Client.pixel(321, Index), Highlight);
+            QCOMPARE(Client.pixel(Index, 321), Highlight);
         }
     }
 

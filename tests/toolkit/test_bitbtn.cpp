@@ -186,17 +186,17 @@ private slots:
         // Everything drawn on the face, inside the two edge pixels.
         int InkLeft = Image.width(), InkRight = -1, GlyphRight = -1, TextLeft = Image.width();
         bool TextInWindowTextColour = false;
-        for (int y = 2; y < Image.height() - 2; ++y)
-            for (int x = 2; x < Image.width() - 2; ++x) {
-                const QRgb Pixel = Image.pixel(x, y);
+        for (int Y = 2; Y < Image.height() - 2; ++Y)
+            for (int X = 2; X < Image.width() - 2; ++X) {
+                const QRgb Pixel = Image.pixel(X, Y);
                 if (Pixel == Face)
                     continue;
-                InkLeft = std::min(InkLeft, x);
-                InkRight = std::max(InkRight, x);
+                InkLeft = std::min(InkLeft, X);
+                InkRight = std::max(InkRight, X);
                 if (Pixel == Red) {
-                    GlyphRight = std::max(GlyphRight, x);
+                    GlyphRight = std::max(GlyphRight, X);
                 } else {
-                    TextLeft = std::min(TextLeft, x);
+                    TextLeft = std::min(TextLeft, X);
                     TextInWindowTextColour |= Pixel == PaletteLegend.value(u'T');
                 }
             }
@@ -223,12 +223,12 @@ private slots:
         const int LetterRight = CaptionLeft + Metrics.horizontalAdvance(u"Но"_s);
         const int Baseline = (Bounds.height() - Metrics.height()) / 2 + Metrics.ascent();
         int Differences = 0;
-        for (int y = 0; y < Bounds.height(); ++y)
-            for (int x = 0; x < Bounds.width(); ++x)
-                if (WithMark.pixel(x, y) != Without.pixel(x, y)) {
+        for (int Y = 0; Y < Bounds.height(); ++Y)
+            for (int X = 0; X < Bounds.width(); ++X)
+                if (WithMark.pixel(X, Y) != Without.pixel(X, Y)) {
                     ++Differences;
-                    QVERIFY2(x >= LetterLeft - 1 && x <= LetterRight && y >= Baseline,
-                             qPrintable(u"difference at %1, %2"_s.arg(x).arg(y)));
+                    QVERIFY2(X >= LetterLeft - 1 && X <= LetterRight && Y >= Baseline,
+                             qPrintable(u"difference at %1, %2"_s.arg(X).arg(Y)));
                 }
         QVERIFY(Differences >= LetterRight - LetterLeft - 2);
     }
@@ -340,12 +340,12 @@ private slots:
         const QImage Image = Grab(*Own);
         const QRgb Green = qRgb(0, 128, 0), Face = PaletteLegend.value(u'F');
         int GreenRight = -1, CaptionLeft = Image.width();
-        for (int y = 2; y < Image.height() - 2; ++y)
-            for (int x = 2; x < Image.width() - 2; ++x) {
-                if (Image.pixel(x, y) == Green)
-                    GreenRight = std::max(GreenRight, x);
-                else if (Image.pixel(x, y) != Face)
-                    CaptionLeft = std::min(CaptionLeft, x);
+        for (int Y = 2; Y < Image.height() - 2; ++Y)
+            for (int X = 2; X < Image.width() - 2; ++X) {
+                if (Image.pixel(X, Y) == Green)
+                    GreenRight = std::max(GreenRight, X);
+                else if (Image.pixel(X, Y) != Face)
+                    CaptionLeft = std::min(CaptionLeft, X);
             }
         QVERIFY(GreenRight >= 0);
         QVERIFY(GreenRight < CaptionLeft);
@@ -447,10 +447,10 @@ private slots:
 
         QCOMPARE(Events.size(), size_t(8));
         const QRect Bounds[] = {{11, 10, 20, 20}, {11, 12, 20, 20}, {11, 12, 18, 20}, {11, 12, 18, 16}};
-        for (int i = 0; i < 4; ++i) {
-            QCOMPARE(Events[i].What, TScreenEvent::Bounds);
-            QCOMPARE(Events[i].Control, &Button);
-            QCOMPARE(Events[i].NewBounds, Bounds[i]);
+        for (int Index = 0; Index < 4; ++Index) {
+            QCOMPARE(Events[Index].What, TScreenEvent::Bounds);
+            QCOMPARE(Events[Index].Control, &Button);
+            QCOMPARE(Events[Index].NewBounds, Bounds[Index]);
         }
         QCOMPARE(Events[4].What, TScreenEvent::Repaint);
         QCOMPARE(Events[4].Control, &Button);

@@ -126,30 +126,30 @@ private slots:
         const TLegend Legend = PaletteLegend + TLegend{{u'.', qRgb(32, 32, 32)}};
         const QStringList Grid = GridOf(Image, Legend);
         const int Right = Image.width() - 1, Bottom = Image.height() - 1;
-        for (int x = 0; x < Right; ++x) {
-            QCOMPARE(Grid[0][x], u'D');
-            QCOMPARE(Grid[Bottom][x + 1], u'L');
+        for (int X = 0; X < Right; ++X) {
+            QCOMPARE(Grid[0][X], u'D');
+            QCOMPARE(Grid[Bottom][X + 1], u'L');
         }
-        for (int y = 0; y < Bottom; ++y) {
-            QCOMPARE(Grid[y][0], u'D');
-            QCOMPARE(Grid[y + 1][Right], u'L');
+        for (int Y = 0; Y < Bottom; ++Y) {
+            QCOMPARE(Grid[Y][0], u'D');
+            QCOMPARE(Grid[Y + 1][Right], u'L');
         }
-        for (int x = 1; x < Right - 1; ++x) {
-            QCOMPARE(Grid[1][x], u'S');
-            QCOMPARE(Grid[Bottom - 1][x + 1], u'M');
+        for (int X = 1; X < Right - 1; ++X) {
+            QCOMPARE(Grid[1][X], u'S');
+            QCOMPARE(Grid[Bottom - 1][X + 1], u'M');
         }
-        for (int y = 1; y < Bottom - 1; ++y) {
-            QCOMPARE(Grid[y][1], u'S');
-            QCOMPARE(Grid[y + 1][Right - 1], u'M');
+        for (int Y = 1; Y < Bottom - 1; ++Y) {
+            QCOMPARE(Grid[Y][1], u'S');
+            QCOMPARE(Grid[Y + 1][Right - 1], u'M');
         }
         // The text is written at the top, not centred: in a small font its ink begins within the
         // top few rows and the lower half stays empty.
         int FirstInkRow = -1, LastInkRow = -1;
-        for (int y = 2; y < Bottom - 1; ++y)
-            for (int x = 2; x < Right - 1; ++x)
-                if (Grid[y][x] != u'.') {
-                    FirstInkRow = FirstInkRow < 0 ? y : FirstInkRow;
-                    LastInkRow = y;
+        for (int Y = 2; Y < Bottom - 1; ++Y)
+            for (int X = 2; X < Right - 1; ++X)
+                if (Grid[Y][X] != u'.') {
+                    FirstInkRow = FirstInkRow < 0 ? Y : FirstInkRow;
+                    LastInkRow = Y;
                 }
         QVERIFY2(FirstInkRow >= 2 && FirstInkRow < 8, qPrintable(QString::number(FirstInkRow)));
         QVERIFY2(LastInkRow < 16, qPrintable(QString::number(LastInkRow)));
@@ -159,10 +159,10 @@ private slots:
         Edit.setText(u"M"_s + QString(80, u' '));
         const QStringList Shown = GridOf(Edit.grab().toImage(), Legend);
         int FirstInkColumn = Right;
-        for (int y = 2; y < Bottom - 1; ++y)
-            for (int x = 2; x < Right - 1; ++x)
-                if (Shown[y][x] != u'.')
-                    FirstInkColumn = std::min(FirstInkColumn, x);
+        for (int Y = 2; Y < Bottom - 1; ++Y)
+            for (int X = 2; X < Right - 1; ++X)
+                if (Shown[Y][X] != u'.')
+                    FirstInkColumn = std::min(FirstInkColumn, X);
         QVERIFY2(FirstInkColumn <= 6, qPrintable(QString::number(FirstInkColumn)));
     }
 
@@ -198,12 +198,12 @@ private slots:
             Place(Box);
             const QImage Focused = Picture(Box);
             QList<QPoint> Changed;
-            for (int y = 0; y < Focused.height(); ++y)
-                for (int x = 0; x < Focused.width(); ++x)
-                    if (Focused.pixel(x, y) != Unfocused.pixel(x, y)) {
-                        Changed << QPoint(x, y);
+            for (int Y = 0; Y < Focused.height(); ++Y)
+                for (int X = 0; X < Focused.width(); ++X)
+                    if (Focused.pixel(X, Y) != Unfocused.pixel(X, Y)) {
+                        Changed << QPoint(X, Y);
                         // Ours inverts the pixels beneath, as the classic caret does.
-                        if (&Box == &Edit && Focused.pixel(x, y) != (~Unfocused.pixel(x, y) | 0xff000000))
+                        if (&Box == &Edit && Focused.pixel(X, Y) != (~Unfocused.pixel(X, Y) | 0xff000000))
                             return QList<QPoint>{};
                     }
             return Changed;

@@ -55,8 +55,8 @@ private slots:
         Game->SlideStep(1, dirRight);
         const std::vector<QRect> Steps = BoundsOf(Recording, Game->ABitBtn);
         QCOMPARE(Steps.size(), 64u);
-        for (std::size_t i = 0; i < Steps.size(); ++i)
-            QCOMPARE(Steps[i], QRect(1 + int(i) + 1, 193, 64, 64));
+        for (std::size_t Index = 0; Index < Steps.size(); ++Index)
+            QCOMPARE(Steps[Index], QRect(1 + int(Index) + 1, 193, 64, 64));
         QCOMPARE(Recording.Events.size(), 64u); // no repaint, no pause
     }
 
@@ -166,14 +166,14 @@ private slots:
         const std::vector<QRect> D = BoundsOf(Recording, Game->DBitBtn);
         // D's whole run ends before A starts to shrink on (1,3).
         std::size_t LastOfD = 0, FirstShrinkOfA = 0;
-        for (std::size_t i = 0; i < Recording.Events.size(); ++i) {
-            const TScreenEvent &Event = Recording.Events[i];
+        for (std::size_t Index = 0; Index < Recording.Events.size(); ++Index) {
+            const TScreenEvent &Event = Recording.Events[Index];
             if (Event.What != TScreenEvent::Bounds)
                 continue;
             if (Event.Control == Game->DBitBtn)
-                LastOfD = i;
+                LastOfD = Index;
             if (Event.Control == Game->ABitBtn && Event.NewBounds.width() < 64 && !FirstShrinkOfA)
-                FirstShrinkOfA = i;
+                FirstShrinkOfA = Index;
         }
         QVERIFY(LastOfD < FirstShrinkOfA);
         QVERIFY(Contains(D, QRect(1, 129, 64, 64)));   // D pushed onto the portal where A still stands

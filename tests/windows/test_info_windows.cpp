@@ -202,8 +202,8 @@ private slots:
                          qPrintable(Pair));
                 const QImage Shown = Rgb(Text->grab().toImage());
                 const QRgb Face = Rules.palette().color(QPalette::Button).rgb();
-                for (int x = 0; x < Shown.width(); ++x)
-                    QVERIFY2(Shown.pixel(x, Shown.height() - 1) == Face, qPrintable(Pair));
+                for (int X = 0; X < Shown.width(); ++X)
+                    QVERIFY2(Shown.pixel(X, Shown.height() - 1) == Face, qPrintable(Pair));
             }
     }
 
@@ -221,9 +221,9 @@ private slots:
         const QRgb Highlight = Rules.palette().color(QPalette::Light).rgb();
         const QRgb Face = Rules.palette().color(QPalette::Button).rgb();
         // The etched line above the button: shadow over highlight, from x 8 to x 576.
-        for (int x = 8; x <= 576; ++x) {
-            QCOMPARE(At(Grab, x, 304), Shadow);
-            QCOMPARE(At(Grab, x, 305), Highlight);
+        for (int X = 8; X <= 576; ++X) {
+            QCOMPARE(At(Grab, X, 304), Shadow);
+            QCOMPARE(At(Grab, X, 305), Highlight);
         }
         for (const QPoint Outside : {QPoint(7, 304), QPoint(577, 304), QPoint(7, 305), QPoint(577, 305),
                                      QPoint(300, 303), QPoint(300, 306)})
@@ -247,8 +247,8 @@ private slots:
         const QImage Grab = Rgb(About.grab().toImage());
         const QRgb Shadow = About.palette().color(QPalette::Dark).rgb();
         const QRgb Highlight = About.palette().color(QPalette::Light).rgb();
-        const auto OnRectangle = [](int x, int y, int Low, int High) {
-            return ((x == Low || x == High) && y >= Low && y <= High) || ((y == Low || y == High) && x >= Low && x <= High);
+        const auto OnRectangle = [](int X, int Y, int Low, int High) {
+            return ((X == Low || X == High) && Y >= Low && Y <= High) || ((Y == Low || Y == High) && X >= Low && X <= High);
         };
         // The pictures in the order they are drawn in, and every colour they have between them.
         std::vector<std::pair<QRect, QImage>> Pictures;
@@ -258,23 +258,23 @@ private slots:
                 Pictures.emplace_back(Row.Bounds, ShrunkPicture(Row));
                 PictureColours.unite(ColoursOf(Row.Picture()));
             }
-        for (int y = 8; y <= 88; ++y)
-            for (int x = 8; x <= 88; ++x) {
+        for (int Y = 8; Y <= 88; ++Y)
+            for (int X = 8; X <= 88; ++X) {
                 // The highlight rectangle through 8 and 87 lies over the shadow one through 9 and
                 // 88; elsewhere the last picture drawn there shows, a later one over an earlier.
                 QRgb Wanted = 0;
-                if (OnRectangle(x, y, 8, 87))
+                if (OnRectangle(X, Y, 8, 87))
                     Wanted = Highlight;
-                else if (OnRectangle(x, y, 9, 88))
+                else if (OnRectangle(X, Y, 9, 88))
                     Wanted = Shadow;
                 else {
                     for (const auto &[Bounds, Shrunk] : Pictures)
-                        if (Bounds.contains(x, y))
-                            Wanted = Shrunk.pixel(x - Bounds.left(), y - Bounds.top());
-                    QVERIFY(PictureColours.contains(At(Grab, x, y)));
+                        if (Bounds.contains(X, Y))
+                            Wanted = Shrunk.pixel(X - Bounds.left(), Y - Bounds.top());
+                    QVERIFY(PictureColours.contains(At(Grab, X, Y)));
                 }
-                if (At(Grab, x, y) != Wanted)
-                    QFAIL(qPrintable(u"pixel %1, %2"_s.arg(x).arg(y)));
+                if (At(Grab, X, Y) != Wanted)
+                    QFAIL(qPrintable(u"pixel %1, %2"_s.arg(X).arg(Y)));
             }
         // The shared column and row are the later pictures': B (drawn last) and C (third), not A.
         const QImage &A = Pictures[0].second, &C = Pictures[2].second, &B = Pictures[3].second;
@@ -282,9 +282,9 @@ private slots:
         QCOMPARE(At(Grab, 30, 48), C.pixel(22, 0));
         QVERIFY(At(Grab, 48, 30) != A.pixel(40, 22) || At(Grab, 30, 48) != A.pixel(22, 40));
         // The etched line across the whole window.
-        for (int x = 0; x < 321; ++x) {
-            QCOMPARE(At(Grab, x, 128), Shadow);
-            QCOMPARE(At(Grab, x, 129), Highlight);
+        for (int X = 0; X < 321; ++X) {
+            QCOMPARE(At(Grab, X, 128), Shadow);
+            QCOMPARE(At(Grab, X, 129), Highlight);
         }
     }
 
