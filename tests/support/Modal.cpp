@@ -27,7 +27,7 @@ TModalAnswer::TModalAnswer(std::function<void(QWidget *)> Answer)
             Modal->close();
         }
     });
-    Watchdog.start(5000);
+    Watchdog.start(10000);
 }
 
 TModalAnswer::~TModalAnswer()

@@ -8,8 +8,8 @@
 
 // Runs Answer on the modal window or box open while it lives, once that modal's own loop runs.
 // A failed check inside Answer returns before the answer, so the modal would never end: it is then
-// closed at once. An answer that leaves it open fails the test and a close request ends it after a
-// few seconds. No modal at all fails the test as the guard ends.
+// closed at once. An answer that leaves it open fails the test and a close request ends it after ten
+// seconds. No modal at all fails the test as the guard ends.
 class TModalAnswer {
 public:
     explicit TModalAnswer(std::function<void(QWidget *)> Answer);

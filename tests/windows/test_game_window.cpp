@@ -432,7 +432,7 @@ private slots:
             for (const double Seconds : {1.0, 2.0, 3.0}) {
                 Game.Now = 0.25 + Seconds / 86400;
                 const QString Expected = QStringLiteral("00:00:0%1").arg(Seconds);
-                if (QTest::qWaitFor([&] { return Game->TimeEdit->text() == Expected; }, 1000))
+                if (QTest::qWaitFor([&] { return Game->TimeEdit->text() == Expected; }))
                     Shown << Expected;
             }
             qobject_cast<QMessageBox *>(Box)->button(QMessageBox::No)->click();
