@@ -68,9 +68,9 @@ void WindowSystemReached()
 void ChooseWindowSystem(int argc, char **argv)
 {
     ProgramName = argc > 0 ? QByteArray(argv[0]).split('/').last() : QByteArray("pyatipol");
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            NamedPlatform = argv[i + 1];
+    for (int Index = 1; Index + 1 < argc; ++Index)
+        if (std::strcmp(argv[Index], "-platform") == 0 || std::strcmp(argv[Index], "--platform") == 0)
+            NamedPlatform = argv[Index + 1];
     if (NamedPlatform.isEmpty())
         NamedPlatform = qgetenv("QT_QPA_PLATFORM");
     if (NamedPlatform.isEmpty()) {

@@ -163,8 +163,8 @@ void TGameForm::CreateControls()
     }
     QGuiApplication::setFont(ApplicationFont);
     std::sort(TabChain.begin(), TabChain.end());
-    for (std::size_t i = 1; i < TabChain.size(); ++i)
-        setTabOrder(TabChain[i - 1].second, TabChain[i].second);
+    for (std::size_t Index = 1; Index < TabChain.size(); ++Index)
+        setTabOrder(TabChain[Index - 1].second, TabChain[Index].second);
     for (std::uint8_t Id = 1; Id <= 4; ++Id)
         TokenSpoken[Id - 1] = TokenButton(Id)->accessibleName();
 }

@@ -51,6 +51,8 @@ public:
     void Victory() override;
     // Brings every token button back to its home square; reads Tokens, so it runs before ResetBoard.
     void ResetButtons();
+    // The button of token Id (1 to 4), or none.
+    TBitBtn *TokenButton(std::uint8_t Id) const;
 
 protected:
     bool event(QEvent *Event) override;
@@ -59,7 +61,6 @@ private:
     void CreateControls();
     void Press(TDirection Direction);
     void ShowCount();
-    TBitBtn *TokenButton(std::uint8_t Id) const;
     // What a screen reader is told: each token's square and the chosen token, and what a press did.
     void Choose(std::uint8_t Id);
     void TellBoard();

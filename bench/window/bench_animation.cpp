@@ -17,7 +17,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +38,7 @@ void WaitForServer()
 
 void PlaceButton(TGameForm &Form, std::uint8_t Id, int Col, int Row)
 {
-    TBitBtn *Button = std::array{Form.ABitBtn, Form.BBitBtn, Form.CBitBtn, Form.DBitBtn}[Id - 1];
-    Button->setGeometry(1 + Pitch * (Col - 1), 1 + Pitch * (Row - 1), Pitch, Pitch);
+    Form.TokenButton(Id)->setGeometry(1 + Pitch * (Col - 1), 1 + Pitch * (Row - 1), Pitch, Pitch);
 }
 
 // The game as the layout says, every token button on its token's square.

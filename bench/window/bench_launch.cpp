@@ -27,7 +27,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 // From the painted window to the memory figures: long enough for anything the program does right
@@ -50,11 +50,11 @@ pid_t Child = 0;
     std::exit(1);
 }
 
-template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using TReply = std::unique_ptr<T, decltype(&std::free)>;
 
 std::optional<std::uint32_t> PixelAt(xcb_connection_t *Connection, xcb_drawable_t Drawable, int X, int Y)
 {
-    Reply<xcb_get_image_reply_t> Image(
+    TReply<xcb_get_image_reply_t> Image(
         xcb_get_image_reply(Connection,
                             xcb_get_image(Connection, XCB_IMAGE_FORMAT_Z_PIXMAP, Drawable, std::int16_t(X),
                                           std::int16_t(Y), 1, 1, ~0u),
@@ -78,10 +78,10 @@ void CheckChildRunning()
 }
 
 // The first top-level window that the program maps (the display is ours alone).
-xcb_window_t WaitForMap(xcb_connection_t *Connection, Clock::time_point Deadline)
+xcb_window_t WaitForMap(xcb_connection_t *Connection, TClock::time_point Deadline)
 {
     pollfd Descriptor{xcb_get_file_descriptor(Connection), POLLIN, 0};
-    while (Clock::now() < Deadline) {
+    while (TClock::now() < Deadline) {
         while (xcb_generic_event_t *Event = xcb_poll_for_event(Connection)) {
             std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> Owned(Event, &std::free);
             if ((Event->response_type & 0x7f) != XCB_MAP_NOTIFY)
@@ -165,7 +165,7 @@ int main(int argc, char *argv[])
     if (!Blank)
         Fail("cannot read the root window");
 
-    const Clock::time_point Start = Clock::now();
+    const TClock::time_point Start = TClock::now();
     Child = fork();
     if (Child < 0)
         Fail("cannot fork");
@@ -176,22 +176,22 @@ int main(int argc, char *argv[])
     }
 
     const xcb_window_t Window = WaitForMap(Connection, Start + StartLimit);
-    Reply<xcb_get_geometry_reply_t> Geometry(
+    TReply<xcb_get_geometry_reply_t> Geometry(
         xcb_get_geometry_reply(Connection, xcb_get_geometry(Connection, Window), nullptr), &std::free);
     if (!Geometry)
         Fail("the window went away");
     const int CentreX = Geometry->width / 2;
     const int CentreY = Geometry->height / 2;
-    Clock::time_point Painted;
+    TClock::time_point Painted;
     double CpuAtPaint;
     for (;;) {
         const std::optional<std::uint32_t> Pixel = PixelAt(Connection, Window, CentreX, CentreY);
         if (Pixel && *Pixel != *Blank) {
-            Painted = Clock::now();
+            Painted = TClock::now();
             CpuAtPaint = Activity(Child).CpuSeconds;
             break;
         }
-        if (Clock::now() > Start + StartLimit)
+        if (TClock::now() > Start + StartLimit)
             Fail("the window was not painted in time");
         CheckChildRunning();
         std::this_thread::sleep_for(PollInterval);
@@ -206,10 +206,10 @@ int main(int argc, char *argv[])
 
     if (IdleSeconds > 0) {
         const TActivity Before = Activity(Child);
-        const Clock::time_point From = Clock::now();
+        const TClock::time_point From = TClock::now();
         std::this_thread::sleep_for(std::chrono::seconds(IdleSeconds));
         const TActivity After = Activity(Child);
-        const double Wall = std::chrono::duration<double>(Clock::now() - From).count();
+        const double Wall = std::chrono::duration<double>(TClock::now() - From).count();
         std::printf(" cpu_percent=%.3f wakeups_per_s=%.1f", 100 * (After.CpuSeconds - Before.CpuSeconds) / Wall,
                     double(After.Switches - Before.Switches) / Wall);
     }

@@ -4,6 +4,7 @@
 
 #include "FocusReturn.h"
 #include "ScreenLog.h"
+#include "TForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,36 +42,36 @@ qint64 ElapsedMilliseconds(double Elapsed)
 QString ElapsedTimeFormat(const QString &Format)
 {
     QString Result;
-    const auto Next = [&](qsizetype i) { return i + 1 < Format.size() ? Format[i + 1] : QChar(); };
-    for (qsizetype i = 0; i < Format.size(); ++i) {
-        const QChar Letter = Format[i];
+    const auto Next = [&](qsizetype Index) { return Index + 1 < Format.size() ? Format[Index + 1] : QChar(); };
+    for (qsizetype Index = 0; Index < Format.size(); ++Index) {
+        const QChar Letter = Format[Index];
         if (Letter == u'\'') {
             // Up to the closing quote; a doubled quote inside stands for a quote.
             Result += Letter;
-            while (++i < Format.size()) {
-                Result += Format[i];
-                if (Format[i] == u'\'') {
-                    if (Next(i) != u'\'')
+            while (++Index < Format.size()) {
+                Result += Format[Index];
+                if (Format[Index] == u'\'') {
+                    if (Next(Index) != u'\'')
                         break;
-                    Result += Format[++i];
+                    Result += Format[++Index];
                 }
             }
             continue;
         }
         if (Letter == u't') {
-            while (Next(i) == u't')
-                ++i;
+            while (Next(Index) == u't')
+                ++Index;
         } else if (Letter == u'A' || Letter == u'a') {
-            if (Next(i) == u'P' || Next(i) == u'p')
-                ++i;
+            if (Next(Index) == u'P' || Next(Index) == u'p')
+                ++Index;
         } else {
             Result += Letter;
             continue;
         }
         // A quoted '(' would end with a quote, so this one is a literal bracket.
-        if (Result.endsWith(u'(') && Next(i) == u')') {
+        if (Result.endsWith(u'(') && Next(Index) == u')') {
             Result.chop(1);
-            ++i;
+            ++Index;
         }
     }
     return Result.trimmed();

@@ -2,7 +2,7 @@
 // and the application title.
 #pragma once
 
-#include "TForm.h"
+#include "ModalResult.h"
 
 #include <QString>
 

@@ -6,6 +6,7 @@
 #include "Magnified.h"
 #include "Pictures.h"
 #include "ScreenLog.h"
+#include "TForm.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -23,12 +24,12 @@ constexpr int FocusInset = 4;
 // The accelerator letter of a caption, upper-cased: the one after the first single '&'.
 QChar AcceleratorOf(const QString &Caption)
 {
-    for (qsizetype i = 0; i + 1 < Caption.size(); ++i) {
-        if (Caption[i] != u'&')
+    for (qsizetype Index = 0; Index + 1 < Caption.size(); ++Index) {
+        if (Caption[Index] != u'&')
             continue;
-        if (Caption[i + 1] != u'&')
-            return Caption[i + 1].toUpper();
-        ++i; // "&&" stands for an ampersand
+        if (Caption[Index + 1] != u'&')
+            return Caption[Index + 1].toUpper();
+        ++Index; // "&&" stands for an ampersand
     }
     return {};
 }
@@ -37,14 +38,14 @@ QChar AcceleratorOf(const QString &Caption)
 void DrawFocusRect(QPainter &Painter, QRect Bounds, QColor Colour)
 {
     std::vector<QPoint> Dots;
-    for (int x = Bounds.left(); x <= Bounds.right(); ++x)
-        for (int y : {Bounds.top(), Bounds.bottom()})
-            if ((x + y) % 2 == 0)
-                Dots.emplace_back(x, y);
-    for (int y = Bounds.top() + 1; y < Bounds.bottom(); ++y)
-        for (int x : {Bounds.left(), Bounds.right()})
-            if ((x + y) % 2 == 0)
-                Dots.emplace_back(x, y);
+    for (int X = Bounds.left(); X <= Bounds.right(); ++X)
+        for (int Y : {Bounds.top(), Bounds.bottom()})
+            if ((X + Y) % 2 == 0)
+                Dots.emplace_back(X, Y);
+    for (int Y = Bounds.top() + 1; Y < Bounds.bottom(); ++Y)
+        for (int X : {Bounds.left(), Bounds.right()})
+            if ((X + Y) % 2 == 0)
+                Dots.emplace_back(X, Y);
     Painter.setPen(Colour);
     Painter.drawPoints(Dots.data(), int(Dots.size()));
 }

@@ -1,10 +1,12 @@
 // A push button with a picture (glyph) and an optional caption, drawn as a classic 3-D button.
 #pragma once
 
-#include "TForm.h"
+#include "ModalResult.h"
 
 #include <QAbstractButton>
 #include <QImage>
+
+class TForm;
 
 class TBitBtn : public QAbstractButton {
     Q_OBJECT

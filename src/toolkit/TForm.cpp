@@ -4,8 +4,8 @@
 
 #include "FocusReturn.h"
 #include "ScreenLog.h"
-#include "TBitBtn.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -2,8 +2,11 @@
 // and modal showing with a modal result.
 #pragma once
 
+#include "ModalResult.h"
+
 #include <QWidget>
 
+class QAbstractButton;
 class QEventLoop;
 
 // Centres a top-level window on the screen by its outer frame the first time it is shown; later
@@ -25,8 +28,6 @@ private:
     QMargins CentredWith;
 };
 
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
-
 enum class TBorderStyle { Single, Sizeable };
 
 // The caption buttons a window offers. Close comes with the system menu.
@@ -34,8 +35,6 @@ struct TBorderIcons {
     bool SystemMenu = false;
     bool Minimize = false;
 };
-
-class TBitBtn;
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -54,7 +53,7 @@ public:
     void Repaint();
 
     // The button that Enter presses when the focus is not on another button.
-    void SetDefaultButton(TBitBtn *Button) { DefaultButton = Button; }
+    void SetDefaultButton(QAbstractButton *Button) { DefaultButton = Button; }
 
     // The first showing centres the window; later ones keep its place and size.
     void setVisible(bool Visible) override;
@@ -66,7 +65,7 @@ protected:
 
 private:
     TModalResult Result = mrNone;
-    TBitBtn *DefaultButton = nullptr;
+    QAbstractButton *DefaultButton = nullptr;
     TScreenCentring Centring;
     QEventLoop *ModalLoop = nullptr; // while ShowModal runs
 };

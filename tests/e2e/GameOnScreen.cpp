@@ -51,11 +51,11 @@ std::uint8_t TokenShown(const QImage &Square)
         const QImage &Picture = TokenPicture(Id);
         const QRgb Key = Picture.pixel(0, Picture.height() - 1);
         int Compared = 0, Same = 0;
-        for (int y = 0; y < Picture.height(); ++y)
-            for (int x = 0; x < Picture.width(); ++x)
-                if (Picture.pixel(x, y) != Key) {
+        for (int Y = 0; Y < Picture.height(); ++Y)
+            for (int X = 0; X < Picture.width(); ++X)
+                if (Picture.pixel(X, Y) != Key) {
                     ++Compared;
-                    Same += Square.pixel(x, y) == Picture.pixel(x, y);
+                    Same += Square.pixel(X, Y) == Picture.pixel(X, Y);
                 }
         if (Same >= Compared * 95 / 100)
             return Id;
@@ -76,9 +76,9 @@ QImage BoardSquare(int Col, int Row)
     QImage Square(64, 64, QImage::Format_RGB32);
     Square.fill(Qt::black);
     const QRgb Fill = (Col + Row) % 2 == 0 ? qRgb(128, 128, 128) : qRgb(255, 255, 255);
-    for (int y = 1; y < 63; ++y)
-        for (int x = 1; x < 63; ++x)
-            Square.setPixel(x, y, Fill);
+    for (int Y = 1; Y < 63; ++Y)
+        for (int X = 1; X < 63; ++X)
+            Square.setPixel(X, Y, Fill);
     return Square;
 }
 
@@ -297,12 +297,12 @@ QStringList ColumnDifferences(const QImage &Client)
         const QImage Expected = Drawn(Control);
         const QRect Bounds = Button.Bounds;
         bool Same = true;
-        for (int y = 0; y < Bounds.height(); ++y)
-            for (int x = 0; x < Bounds.width(); ++x) {
-                const QPoint At = Bounds.topLeft() + QPoint(x, y);
+        for (int Y = 0; Y < Bounds.height(); ++Y)
+            for (int X = 0; X < Bounds.width(); ++X) {
+                const QPoint At = Bounds.topLeft() + QPoint(X, Y);
                 if (Bounds != PadCentre && PadCentre.contains(At))
                     continue;
-                Same = Same && Client.pixel(At) == Expected.pixel(x, y);
+                Same = Same && Client.pixel(At) == Expected.pixel(X, Y);
             }
         if (!Same)
             Wrong << QLatin1String(Button.Name);
@@ -318,10 +318,10 @@ QStringList ColumnDifferences(const QImage &Client)
     const QRgb Shadow = Window.palette().color(QPalette::Dark).rgb();
     const QRgb Highlight = Window.palette().color(QPalette::Light).rgb();
     const QRect Pad(329, 105, 89, 89);
-    for (int i = 1; i < 88; ++i)
-        if (Client.pixel(Pad.left(), Pad.top() + i) != Shadow || Client.pixel(Pad.left() + i, Pad.top()) != Shadow
-            || Client.pixel(Pad.right(), Pad.top() + i) != Highlight
-            || Client.pixel(Pad.left() + i, Pad.bottom()) != Highlight) {
+    for (int Index = 1; Index < 88; ++Index)
+        if (Client.pixel(Pad.left(), Pad.top() + Index) != Shadow || Client.pixel(Pad.left() + Index, Pad.top()) != Shadow
+            || Client.pixel(Pad.right(), Pad.top() + Index) != Highlight
+            || Client.pixel(Pad.left() + Index, Pad.bottom()) != Highlight) {
             Wrong << QStringLiteral("Bevel2");
             break;
         }

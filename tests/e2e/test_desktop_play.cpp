@@ -22,16 +22,16 @@ QPoint CentredOrigin(QSize Outer)
 
 bool IsBlank(const QImage &Image)
 {
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            if (Image.pixel(x, y) != Image.pixel(0, 0))
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (Image.pixel(X, Y) != Image.pixel(0, 0))
                 return false;
     return true;
 }
 
 } // namespace
 
-class DesktopPlayTest : public QObject {
+class TDesktopPlayTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TGameOnScreen> Game; // the program of the running test
@@ -121,7 +121,7 @@ private slots:
         Game.reset();
     }
 
-    void windowOpensCentredFixedAndLaidOut()
+    void WindowOpensCentredFixedAndLaidOut()
     {
         // Centred by its outer frame, at the layout's size.
         const QRect Outer = SettledOuter(Game->Window);
@@ -158,15 +158,15 @@ private slots:
         // The board's sunken frame, one pixel outside the squares.
         const QRgb Shadow = QApplication::palette().color(QPalette::Dark).rgb();
         const QRgb Highlight = QApplication::palette().color(QPalette::Light).rgb();
-        for (int i = 1; i < 321; ++i) {
-            QCOMPARE(Client.pixel(0, i), Shadow);
-            QCOMPARE(Client.pixel(i, 0), Shadow);
-            QCOMPARE(Client.pixel(321, i), Highlight);
-            QCOMPARE(Client.pixel(i, 321), Highlight);
+        for (int Index = 1; Index < 321; ++Index) {
+            QCOMPARE(Client.pixel(0, Index), Shadow);
+            QCOMPARE(Client.pixel(Index, 0), Shadow);
+            QCOMPARE(Client.pixel(321, Index), Highlight);
+            QCOMPARE(Client.pixel(Index, 321), Highlight);
         }
     }
 
-    void clockStartsAtZeroAndCountsSeconds()
+    void ClockStartsAtZeroAndCountsSeconds()
     {
         // Never ahead of the time since the start, so a window up within a second reads 00:00:00.
         int First = -1;
@@ -184,7 +184,7 @@ private slots:
                      qPrintable(QStringLiteral("the clock did not come to %1 s").arg(Next)));
     }
 
-    void winningPressesCongratulateAndEndTheProgram()
+    void WinningPressesCongratulateAndEndTheProgram()
     {
         for (std::size_t Index = 0; Index + 1 < ShortestWin.size(); ++Index)
             QVERIFY(Play(TokenLetter(ShortestWin[Index].Id), ShortestWin[Index].Direction));
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(Game->EndsWithSuccess());
     }
 
-    void returnHomeAndEvictionEndOnTheRightSquares()
+    void ReturnHomeAndEvictionEndOnTheRightSquares()
     {
         const struct {
             char Token;
@@ -242,7 +242,7 @@ private slots:
         }
     }
 
-    void newGameAsksAndActsOnlyOnYes()
+    void NewGameAsksAndActsOnlyOnYes()
     {
         QVERIFY(Play('B', dirRight));
         SelectToken('D');
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(ShowsGame());
     }
 
-    void exitAsksAndEndsOnlyOnYes()
+    void ExitAsksAndEndsOnlyOnYes()
     {
         // Alt+В is the accelerator of "&Выход" on the Russian layout; N answers No.
         TypeKeys({QStringLiteral("alt+Cyrillic_ve")});
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(Game->EndsWithSuccess());
     }
 
-    void titleBarCloseEndsAtOnce()
+    void TitleBarCloseEndsAtOnce()
     {
         QVERIFY(Play('A', dirRight));
         // The window manager's Close: a close request, as from the title bar's button.
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(Game->EndsWithSuccess(5000));
     }
 
-    void keyboardAlonePlays()
+    void KeyboardAlonePlays()
     {
         const auto FocusOn = [&](QRect Button) {
             return WaitFor([&] { return HasFocusFrame(Game->Grab(), Button); }, 5000);
@@ -330,14 +330,14 @@ private slots:
         QVERIFY(ShowsGame());
     }
 
-    void informationWindowsHoldTheGameAndReopenWhereLeft_data()
+    void InformationWindowsHoldTheGameAndReopenWhereLeft_data()
     {
         QTest::addColumn<QRect>("Command");
         QTest::addColumn<QString>("Title");
         QTest::newRow("Rules") << Layout::BitBtn4 << QStringLiteral("Правила");
         QTest::newRow("Authors") << Layout::BitBtn5 << QStringLiteral("Авторы");
     }
-    void informationWindowsHoldTheGameAndReopenWhereLeft()
+    void InformationWindowsHoldTheGameAndReopenWhereLeft()
     {
         QFETCH(QRect, Command);
         QFETCH(QString, Title);
@@ -399,7 +399,7 @@ int main(int argc, char *argv[])
         qCritical("these tests read an X screen: run them through tests/e2e/x-session with QT_QPA_PLATFORM=xcb");
         return 1;
     }
-    DesktopPlayTest Test;
+    TDesktopPlayTest Test;
     return QTest::qExec(&Test, argc, argv);
 }
 #include "test_desktop_play.moc"

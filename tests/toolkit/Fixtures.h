@@ -36,9 +36,9 @@ inline void UseTestPalette()
 inline QImage GridImage(const QStringList &Rows, const TLegend &Legend)
 {
     QImage Image(int(Rows.front().size()), int(Rows.size()), QImage::Format_RGB32);
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            Image.setPixel(x, y, Legend.value(Rows[y][x]));
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            Image.setPixel(X, Y, Legend.value(Rows[Y][X]));
     return Image;
 }
 
@@ -48,10 +48,10 @@ inline QStringList GridOf(const QImage &Picture, const TLegend &Legend)
 {
     const QImage Image = Picture.convertToFormat(QImage::Format_RGB32);
     QStringList Rows;
-    for (int y = 0; y < Image.height(); ++y) {
+    for (int Y = 0; Y < Image.height(); ++Y) {
         QString Row;
-        for (int x = 0; x < Image.width(); ++x)
-            Row += Legend.key(Image.pixel(x, y) | 0xff000000, u'?');
+        for (int X = 0; X < Image.width(); ++X)
+            Row += Legend.key(Image.pixel(X, Y) | 0xff000000, u'?');
         Rows << Row;
     }
     return Rows;

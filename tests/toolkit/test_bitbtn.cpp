@@ -4,6 +4,7 @@
 #include "ScreenLog.h"
 #include "Services.h"
 #include "TBitBtn.h"
+#include "TForm.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -63,7 +64,7 @@ void ShowActive(QWidget &Window)
 }
 
 // Counts events by receiver and type, to show which ones were dispatched meanwhile.
-class EventCounter : public QObject {
+class TEventCounter : public QObject {
 public:
     QList<std::pair<QObject *, QEvent::Type>> Seen;
     int Count(QEvent::Type Type, QObject *Receiver = nullptr) const
@@ -83,12 +84,12 @@ protected:
 
 } // namespace
 
-class BitBtnTest : public QObject {
+class TBitBtnTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { UseTestPalette(); }
 
-    void showsTheFirstFrameWithTheKeyColourTransparentOnARaisedFace()
+    void ShowsTheFirstFrameWithTheKeyColourTransparentOnARaisedFace()
     {
         TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 12, 8}, TwoFrameGlyph, 2);
@@ -104,7 +105,7 @@ private slots:
         }));
     }
 
-    void pressedIsFlatWithItsContentMovedByAPixel()
+    void PressedIsFlatWithItsContentMovedByAPixel()
     {
         TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 12, 8}, TwoFrameGlyph, 2);
@@ -121,7 +122,7 @@ private slots:
         }));
     }
 
-    void focusedHasADarkFrameAndADottedRectangle()
+    void FocusedHasADarkFrameAndADottedRectangle()
     {
         TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 20, 14}, TwoFrameGlyph, 2);
@@ -146,7 +147,7 @@ private slots:
         }));
     }
 
-    void aGlyphAsLargeAsTheButtonCoversItAndASmallerButtonShowsItsMiddle()
+    void AGlyphAsLargeAsTheButtonCoversItAndASmallerButtonShowsItsMiddle()
     {
         TForm Window(u"Test"_s, {100, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 8, 8}, GridImage(TokenRows, TokenLegend));
@@ -175,7 +176,7 @@ private slots:
         }));
     }
 
-    void glyphAndCaptionAreCentredTogether()
+    void GlyphAndCaptionAreCentredTogether()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 89, 25}, TwoFrameGlyph, 2, u"&Выход"_s);
@@ -185,17 +186,17 @@ private slots:
         // Everything drawn on the face, inside the two edge pixels.
         int InkLeft = Image.width(), InkRight = -1, GlyphRight = -1, TextLeft = Image.width();
         bool TextInWindowTextColour = false;
-        for (int y = 2; y < Image.height() - 2; ++y)
-            for (int x = 2; x < Image.width() - 2; ++x) {
-                const QRgb Pixel = Image.pixel(x, y);
+        for (int Y = 2; Y < Image.height() - 2; ++Y)
+            for (int X = 2; X < Image.width() - 2; ++X) {
+                const QRgb Pixel = Image.pixel(X, Y);
                 if (Pixel == Face)
                     continue;
-                InkLeft = std::min(InkLeft, x);
-                InkRight = std::max(InkRight, x);
+                InkLeft = std::min(InkLeft, X);
+                InkRight = std::max(InkRight, X);
                 if (Pixel == Red) {
-                    GlyphRight = std::max(GlyphRight, x);
+                    GlyphRight = std::max(GlyphRight, X);
                 } else {
-                    TextLeft = std::min(TextLeft, x);
+                    TextLeft = std::min(TextLeft, X);
                     TextInWindowTextColour |= Pixel == PaletteLegend.value(u'T');
                 }
             }
@@ -207,7 +208,7 @@ private slots:
                  qPrintable(u"margins %1 and %2"_s.arg(LeftMargin).arg(RightMargin)));
     }
 
-    void theAcceleratorLetterIsUnderlinedAndTheAmpersandNotShown()
+    void TheAcceleratorLetterIsUnderlinedAndTheAmpersandNotShown()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         const QRect Bounds(10, 10, 89, 25);
@@ -222,17 +223,17 @@ private slots:
         const int LetterRight = CaptionLeft + Metrics.horizontalAdvance(u"Но"_s);
         const int Baseline = (Bounds.height() - Metrics.height()) / 2 + Metrics.ascent();
         int Differences = 0;
-        for (int y = 0; y < Bounds.height(); ++y)
-            for (int x = 0; x < Bounds.width(); ++x)
-                if (WithMark.pixel(x, y) != Without.pixel(x, y)) {
+        for (int Y = 0; Y < Bounds.height(); ++Y)
+            for (int X = 0; X < Bounds.width(); ++X)
+                if (WithMark.pixel(X, Y) != Without.pixel(X, Y)) {
                     ++Differences;
-                    QVERIFY2(x >= LetterLeft - 1 && x <= LetterRight && y >= Baseline,
-                             qPrintable(u"difference at %1, %2"_s.arg(x).arg(y)));
+                    QVERIFY2(X >= LetterLeft - 1 && X <= LetterRight && Y >= Baseline,
+                             qPrintable(u"difference at %1, %2"_s.arg(X).arg(Y)));
                 }
         QVERIFY(Differences >= LetterRight - LetterLeft - 2);
     }
 
-    void enterAndSpacePressTheFocusedButton()
+    void EnterAndSpacePressTheFocusedButton()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 25, 25}, TwoFrameGlyph, 2);
@@ -249,7 +250,7 @@ private slots:
         QCOMPARE(Clicks.count(), 3);
     }
 
-    void arrowKeysMoveTheFocusAlongTheTabChainAndWrap()
+    void ArrowKeysMoveTheFocusAlongTheTabChainAndWrap()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn First(&Window, {10, 10, 25, 25}, TwoFrameGlyph, 2);
@@ -274,7 +275,7 @@ private slots:
         }
     }
 
-    void theAcceleratorClicksAtOnceWithAltOrAloneFromAButton()
+    void TheAcceleratorClicksAtOnceWithAltOrAloneFromAButton()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Exit(&Window, {10, 10, 89, 25}, TwoFrameGlyph, 2, u"&Выход"_s);
@@ -311,7 +312,7 @@ private slots:
         QCOMPARE(ExitClicks.count(), 2);
     }
 
-    void aClickSetsTheButtonsModalResultOnItsWindow()
+    void AClickSetsTheButtonsModalResultOnItsWindow()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Ok(&Window, {10, 10, 89, 25}, TwoFrameGlyph, 2, u"OK"_s);
@@ -326,7 +327,7 @@ private slots:
         QCOMPARE(SeenByHandler, mrOk);
     }
 
-    void theOkKindShowsTheCheckMarkAnswersOkAndIsTheWindowsDefault()
+    void TheOkKindShowsTheCheckMarkAnswersOkAndIsTheWindowsDefault()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Sizeable, {});
         TEdit Edit(&Window, {10, 10, 80, 20}, u"text"_s);
@@ -339,12 +340,12 @@ private slots:
         const QImage Image = Grab(*Own);
         const QRgb Green = qRgb(0, 128, 0), Face = PaletteLegend.value(u'F');
         int GreenRight = -1, CaptionLeft = Image.width();
-        for (int y = 2; y < Image.height() - 2; ++y)
-            for (int x = 2; x < Image.width() - 2; ++x) {
-                if (Image.pixel(x, y) == Green)
-                    GreenRight = std::max(GreenRight, x);
-                else if (Image.pixel(x, y) != Face)
-                    CaptionLeft = std::min(CaptionLeft, x);
+        for (int Y = 2; Y < Image.height() - 2; ++Y)
+            for (int X = 2; X < Image.width() - 2; ++X) {
+                if (Image.pixel(X, Y) == Green)
+                    GreenRight = std::max(GreenRight, X);
+                else if (Image.pixel(X, Y) != Face)
+                    CaptionLeft = std::min(CaptionLeft, X);
             }
         QVERIFY(GreenRight >= 0);
         QVERIFY(GreenRight < CaptionLeft);
@@ -363,7 +364,7 @@ private slots:
         QCOMPARE(Window.ModalResult(), mrOk);
     }
 
-    void movesAndResizesReachTheScreenWithNoEventDispatched()
+    void MovesAndResizesReachTheScreenWithNoEventDispatched()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 20, 20}, SolidGlyph(qRgb(255, 0, 0)));
@@ -377,7 +378,7 @@ private slots:
         QCoreApplication::postEvent(&Button, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s));
         bool QueuedCallRan = false;
         QMetaObject::invokeMethod(&Window, [&] { QueuedCallRan = true; }, Qt::QueuedConnection);
-        EventCounter Counter;
+        TEventCounter Counter;
         qApp->installEventFilter(&Counter);
 
         // A slide right, then a shrink step as a token leaving the board makes, with its pause.
@@ -411,7 +412,7 @@ private slots:
         QVERIFY(QueuedCallRan);
     }
 
-    void movingKeepsTheStackingOrderOfCreation()
+    void MovingKeepsTheStackingOrderOfCreation()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Lower(&Window, {10, 10, 20, 20}, SolidGlyph(qRgb(255, 0, 0)));
@@ -427,7 +428,7 @@ private slots:
         QCOMPARE(Screen(Window).pixel(12, 15), qRgb(255, 0, 0));
     }
 
-    void everyScreenChangeIsReportedInOrder()
+    void EveryScreenChangeIsReportedInOrder()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 20, 20}, TwoFrameGlyph, 2);
@@ -446,10 +447,10 @@ private slots:
 
         QCOMPARE(Events.size(), size_t(8));
         const QRect Bounds[] = {{11, 10, 20, 20}, {11, 12, 20, 20}, {11, 12, 18, 20}, {11, 12, 18, 16}};
-        for (int i = 0; i < 4; ++i) {
-            QCOMPARE(Events[i].What, TScreenEvent::Bounds);
-            QCOMPARE(Events[i].Control, &Button);
-            QCOMPARE(Events[i].NewBounds, Bounds[i]);
+        for (int Index = 0; Index < 4; ++Index) {
+            QCOMPARE(Events[Index].What, TScreenEvent::Bounds);
+            QCOMPARE(Events[Index].Control, &Button);
+            QCOMPARE(Events[Index].NewBounds, Bounds[Index]);
         }
         QCOMPARE(Events[4].What, TScreenEvent::Repaint);
         QCOMPARE(Events[4].Control, &Button);
@@ -461,5 +462,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BitBtnTest)
+QTEST_MAIN(TBitBtnTest)
 #include "test_bitbtn.moc"

@@ -1,4 +1,5 @@
 // The simple controls: bevels, shapes, pictures, edit boxes, labels, static texts and the timer.
+#include "Colours.h"
 #include "Controls.h"
 #include "Fixtures.h"
 #include "TForm.h"
@@ -6,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QSet>
 #include <QTest>
 
 #include <chrono>
@@ -24,24 +24,14 @@ QImage GrabOver(QWidget &Window, const QWidget &Control)
     return Window.grab(Control.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QSet<QRgb> ColoursOf(const QImage &Picture)
-{
-    const QImage Image = Picture.convertToFormat(QImage::Format_RGB32);
-    QSet<QRgb> Colours;
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            Colours << Image.pixel(x, y);
-    return Colours;
-}
-
 } // namespace
 
-class ControlsTest : public QObject {
+class TControlsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { UseTestPalette(); }
 
-    void bevelsDrawTheirShapeInShadowAndHighlight()
+    void BevelsDrawTheirShapeInShadowAndHighlight()
     {
         // D is the button shadow, L the highlight, F the window beneath.
         const struct {
@@ -64,7 +54,7 @@ private slots:
         }
     }
 
-    void aBevelLetsWhatLiesBeneathShowThrough()
+    void ABevelLetsWhatLiesBeneathShowThrough()
     {
         TForm Window(u"Test"_s, {50, 50}, TBorderStyle::Single, {true, true});
         const TLegend Legend = PaletteLegend + TLegend{{u'r', qRgb(255, 0, 0)}};
@@ -74,7 +64,7 @@ private slots:
                  QStringList({"LLLLLr", "LDDDLD", "LDrrLD", "LLLLLD", "rDDDDD"}));
     }
 
-    void aShapeIsOutlinedAlongItsOwnEdges()
+    void AShapeIsOutlinedAlongItsOwnEdges()
     {
         TForm Window(u"Test"_s, {50, 50}, TBorderStyle::Single, {true, true});
         const TLegend Legend{{u'P', qRgb(0, 0, 0)}, {u'B', qRgb(128, 128, 128)}};
@@ -82,7 +72,7 @@ private slots:
         QCOMPARE(GridOf(GrabOver(Window, Square), Legend), QStringList({"PPPPP", "PBBBP", "PBBBP", "PPPPP"}));
     }
 
-    void aPictureIsShownOneToOneOrStretchedWithNoNewColour()
+    void APictureIsShownOneToOneOrStretchedWithNoNewColour()
     {
         const TLegend Legend{{u'r', qRgb(255, 0, 0)}, {u'g', qRgb(0, 255, 0)}, {u'b', qRgb(0, 0, 255)},
                              {u'y', qRgb(255, 255, 0)}, {u'w', qRgb(255, 255, 255)}};
@@ -105,7 +95,7 @@ private slots:
         QCOMPARE(GrabOver(Window, Stretched).pixel(24, 24), Picture.pixel(4, 3));
     }
 
-    void anEditBoxIsReadOnlySelectableAndSunken()
+    void AnEditBoxIsReadOnlySelectableAndSunken()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TEdit Edit(&Window, {10, 10, 60, 32}, u"WWWWWWWWWWWWWWWWWWWW"_s);
@@ -136,30 +126,30 @@ private slots:
         const TLegend Legend = PaletteLegend + TLegend{{u'.', qRgb(32, 32, 32)}};
         const QStringList Grid = GridOf(Image, Legend);
         const int Right = Image.width() - 1, Bottom = Image.height() - 1;
-        for (int x = 0; x < Right; ++x) {
-            QCOMPARE(Grid[0][x], u'D');
-            QCOMPARE(Grid[Bottom][x + 1], u'L');
+        for (int X = 0; X < Right; ++X) {
+            QCOMPARE(Grid[0][X], u'D');
+            QCOMPARE(Grid[Bottom][X + 1], u'L');
         }
-        for (int y = 0; y < Bottom; ++y) {
-            QCOMPARE(Grid[y][0], u'D');
-            QCOMPARE(Grid[y + 1][Right], u'L');
+        for (int Y = 0; Y < Bottom; ++Y) {
+            QCOMPARE(Grid[Y][0], u'D');
+            QCOMPARE(Grid[Y + 1][Right], u'L');
         }
-        for (int x = 1; x < Right - 1; ++x) {
-            QCOMPARE(Grid[1][x], u'S');
-            QCOMPARE(Grid[Bottom - 1][x + 1], u'M');
+        for (int X = 1; X < Right - 1; ++X) {
+            QCOMPARE(Grid[1][X], u'S');
+            QCOMPARE(Grid[Bottom - 1][X + 1], u'M');
         }
-        for (int y = 1; y < Bottom - 1; ++y) {
-            QCOMPARE(Grid[y][1], u'S');
-            QCOMPARE(Grid[y + 1][Right - 1], u'M');
+        for (int Y = 1; Y < Bottom - 1; ++Y) {
+            QCOMPARE(Grid[Y][1], u'S');
+            QCOMPARE(Grid[Y + 1][Right - 1], u'M');
         }
         // The text is written at the top, not centred: in a small font its ink begins within the
         // top few rows and the lower half stays empty.
         int FirstInkRow = -1, LastInkRow = -1;
-        for (int y = 2; y < Bottom - 1; ++y)
-            for (int x = 2; x < Right - 1; ++x)
-                if (Grid[y][x] != u'.') {
-                    FirstInkRow = FirstInkRow < 0 ? y : FirstInkRow;
-                    LastInkRow = y;
+        for (int Y = 2; Y < Bottom - 1; ++Y)
+            for (int X = 2; X < Right - 1; ++X)
+                if (Grid[Y][X] != u'.') {
+                    FirstInkRow = FirstInkRow < 0 ? Y : FirstInkRow;
+                    LastInkRow = Y;
                 }
         QVERIFY2(FirstInkRow >= 2 && FirstInkRow < 8, qPrintable(QString::number(FirstInkRow)));
         QVERIFY2(LastInkRow < 16, qPrintable(QString::number(LastInkRow)));
@@ -169,14 +159,14 @@ private slots:
         Edit.setText(u"M"_s + QString(80, u' '));
         const QStringList Shown = GridOf(Edit.grab().toImage(), Legend);
         int FirstInkColumn = Right;
-        for (int y = 2; y < Bottom - 1; ++y)
-            for (int x = 2; x < Right - 1; ++x)
-                if (Shown[y][x] != u'.')
-                    FirstInkColumn = std::min(FirstInkColumn, x);
+        for (int Y = 2; Y < Bottom - 1; ++Y)
+            for (int X = 2; X < Right - 1; ++X)
+                if (Shown[Y][X] != u'.')
+                    FirstInkColumn = std::min(FirstInkColumn, X);
         QVERIFY2(FirstInkColumn <= 6, qPrintable(QString::number(FirstInkColumn)));
     }
 
-    void aFocusedEditBoxShowsItsCaretWhereAnEditableBoxWould()
+    void AFocusedEditBoxShowsItsCaretWhereAnEditableBoxWould()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TEdit Edit(&Window, {10, 10, 89, 32}, u"00:01:05"_s);
@@ -208,12 +198,12 @@ private slots:
             Place(Box);
             const QImage Focused = Picture(Box);
             QList<QPoint> Changed;
-            for (int y = 0; y < Focused.height(); ++y)
-                for (int x = 0; x < Focused.width(); ++x)
-                    if (Focused.pixel(x, y) != Unfocused.pixel(x, y)) {
-                        Changed << QPoint(x, y);
+            for (int Y = 0; Y < Focused.height(); ++Y)
+                for (int X = 0; X < Focused.width(); ++X)
+                    if (Focused.pixel(X, Y) != Unfocused.pixel(X, Y)) {
+                        Changed << QPoint(X, Y);
                         // Ours inverts the pixels beneath, as the classic caret does.
-                        if (&Box == &Edit && Focused.pixel(x, y) != (~Unfocused.pixel(x, y) | 0xff000000))
+                        if (&Box == &Edit && Focused.pixel(X, Y) != (~Unfocused.pixel(X, Y) | 0xff000000))
                             return QList<QPoint>{};
                     }
             return Changed;
@@ -252,7 +242,7 @@ private slots:
         QCOMPARE(Edit.text(), u"00:01:05"_s);
     }
 
-    void aLabelIsOpaqueInTheWindowColour()
+    void ALabelIsOpaqueInTheWindowColour()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         TShape Beneath(&Window, {10, 10, 60, 20}, Qt::black, Qt::black);
@@ -263,7 +253,7 @@ private slots:
         QCOMPARE(Label.geometry(), QRect(10, 10, 60, 20));
     }
 
-    void aStaticTextIsAsWideAsItsTextInTheFontItEndsWith()
+    void AStaticTextIsAsWideAsItsTextInTheFontItEndsWith()
     {
         TForm Window(u"Test"_s, {300, 100}, TBorderStyle::Single, {true, true});
         const QString Caption = u"Версия : 1.00"_s;
@@ -278,7 +268,7 @@ private slots:
         QVERIFY(!Text.wordWrap());
     }
 
-    void aOneMillisecondTimerTicksAtTheToolkitsResolution()
+    void AOneMillisecondTimerTicksAtTheToolkitsResolution()
     {
         TTimer Timer(nullptr, 1);
         int Ticks = 0;
@@ -293,7 +283,7 @@ private slots:
 
     // A handler may ask for just the next tick; without asking again, the timer goes back to its
     // interval, so a handler that asks nothing still gets its ticks.
-    void aHandlerCanAskForTheNextTickAlone()
+    void AHandlerCanAskForTheNextTickAlone()
     {
         TTimer Timer(nullptr, 1);
         QCOMPARE(Timer.NextTickInterval(), 16);
@@ -317,7 +307,7 @@ private slots:
     }
 
     // A tick that falls due while a handler holds the loop comes in the loop's very next pass.
-    void aTickDueDuringAHandlerComesAsSoonAsTheLoopRuns()
+    void ATickDueDuringAHandlerComesAsSoonAsTheLoopRuns()
     {
         TTimer Timer(nullptr, 1000);
         int Ticks = 0;
@@ -331,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ControlsTest)
+QTEST_MAIN(TControlsTest)
 #include "test_controls.moc"

@@ -1,8 +1,10 @@
 // Windows shown modally, and the confirmation and information boxes.
 #include "Controls.h"
 #include "Fixtures.h"
+#include "Modal.h"
 #include "Services.h"
 #include "TBitBtn.h"
+#include "TForm.h"
 
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -19,25 +21,8 @@ namespace {
 
 const QImage Glyph = GridImage({"rrrr", "rrrr", "krrr"}, {{u'r', qRgb(255, 0, 0)}, {u'k', qRgb(128, 128, 0)}});
 
-// Runs Answer once the modal loop that Show starts is running, then returns what Show returns.
-// Should the answer not end the loop, the test fails and a close request ends it, instead of the
-// test hanging.
-template <typename T>
-T AnswerWhileShown(const std::function<T()> &Show, const std::function<void()> &Answer)
-{
-    QTimer Guard;
-    Guard.setSingleShot(true);
-    QObject::connect(&Guard, &QTimer::timeout, [] {
-        QTest::qFail("the answer did not end the modal showing", __FILE__, __LINE__);
-        QApplication::activeModalWidget()->close();
-    });
-    Guard.start(5000);
-    QTimer::singleShot(0, Answer);
-    return Show();
-}
-
 // A game-like main window with a clock, and a modal window like the Rules window.
-struct Windows {
+struct TWindows {
     TForm Main{u"Main"_s, {300, 200}, TBorderStyle::Single, {.SystemMenu = true, .Minimize = true}};
     TBitBtn First{&Main, {10, 10, 60, 25}, Glyph, 1, u"&First"_s};
     TBitBtn Opener{&Main, {10, 40, 60, 25}, Glyph, 1, u"&Opener"_s};
@@ -49,7 +34,7 @@ struct Windows {
     TEdit Edit{&Dialog, {10, 10, 80, 20}, u"text"_s};
     TBitBtn Ok{&Dialog, {10, 40, 80, 25}, Glyph, 1, u"OK"_s};
 
-    Windows()
+    TWindows()
     {
         QObject::connect(&Clock, &TTimer::Timer, [this] { ++Ticks; });
         for (TBitBtn *Button : {&First, &Opener})
@@ -62,7 +47,7 @@ struct Windows {
 
     TModalResult ShowDialog(const std::function<void()> &Answer)
     {
-        return AnswerWhileShown<TModalResult>([this] { return Dialog.ShowModal(); }, Answer);
+        return AnswerModal([this] { return Dialog.ShowModal(); }, [&Answer](QWidget *) { Answer(); });
     }
 };
 
@@ -76,7 +61,7 @@ QMessageBox *ActiveBox()
 }
 
 // The style some platform themes give (GTK on X11): icons on dialog buttons.
-class IconsOnDialogButtons : public QProxyStyle {
+class TIconsOnDialogButtons : public QProxyStyle {
 public:
     int styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
                   QStyleHintReturn *Return) const override
@@ -89,18 +74,18 @@ public:
 
 } // namespace
 
-class FormsTest : public QObject {
+class TFormsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
         UseTestPalette();
-        QApplication::setStyle(new IconsOnDialogButtons);
+        QApplication::setStyle(new TIconsOnDialogButtons);
     }
 
-    void aModalWindowKeepsTimersRunningWhileOtherWindowsTakeNoInput()
+    void AModalWindowKeepsTimersRunningWhileOtherWindowsTakeNoInput()
     {
-        Windows W;
+        TWindows W;
         QVERIFY(QTest::qWaitForWindowActive(&W.Main));
         int TicksAtOpen = -1, TicksWhileOpen = -1;
         QWidget *Modal = nullptr;
@@ -128,9 +113,9 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    void theModalResultComesFromTheButtonEnterOrACloseRequestAndNotFromEsc()
+    void TheModalResultComesFromTheButtonEnterOrACloseRequestAndNotFromEsc()
     {
-        Windows W;
+        TWindows W;
         QVERIFY(QTest::qWaitForWindowActive(&W.Main));
         const struct {
             const char *Way;
@@ -163,9 +148,9 @@ private slots:
         QCOMPARE(Result, mrOk);
     }
 
-    void theFocusGoesBackToTheControlThatHadIt()
+    void TheFocusGoesBackToTheControlThatHadIt()
     {
-        Windows W;
+        TWindows W;
         QVERIFY(QTest::qWaitForWindowActive(&W.Main));
         // Not the window's first control, which the focus would reach by itself.
         QTest::mouseClick(&W.Opener, Qt::LeftButton);
@@ -175,9 +160,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &W.Opener);
     }
 
-    void aWindowIsCentredWhenFirstShownAndThenStaysWhereItWasLeft()
+    void AWindowIsCentredWhenFirstShownAndThenStaysWhereItWasLeft()
     {
-        Windows W;
+        TWindows W;
         W.Dialog.move(209, 134); // a design position, which the first showing does not use
         QRect First;
         W.ShowDialog([&] {
@@ -200,9 +185,9 @@ private slots:
         QCOMPARE(W.Dialog.size(), QSize(260, 150));
     }
 
-    void theBorderDecidesTheCaptionButtonsAndTheSizing()
+    void TheBorderDecidesTheCaptionButtonsAndTheSizing()
     {
-        Windows W;
+        TWindows W;
         const Qt::WindowFlags Main = W.Main.windowFlags();
         QVERIFY(Main & Qt::WindowMinimizeButtonHint);
         QVERIFY(Main & Qt::WindowCloseButtonHint);
@@ -218,7 +203,7 @@ private slots:
         QVERIFY(W.Dialog.minimumSize() != W.Dialog.maximumSize());
     }
 
-    void theConfirmationBoxAnswersYesNoOrCancel()
+    void TheConfirmationBoxAnswersYesNoOrCancel()
     {
         const struct {
             const char *Way;
@@ -235,19 +220,19 @@ private slots:
             {"close request", [](QMessageBox *Box) { Box->close(); }, mrCancel},
         };
         for (const auto &Case : Cases) {
-            const TModalResult Answer = AnswerWhileShown<TModalResult>(
-                [] { return ConfirmationBox(u"Вы действительно хотите выйти?"_s); },
-                [&] { Case.Answer(ActiveBox()); });
+            const TModalResult Answer = AnswerModal([] { return ConfirmationBox(u"Вы действительно хотите выйти?"_s); },
+                                                    [&](QWidget *) { Case.Answer(ActiveBox()); });
             QVERIFY2(Answer == Case.Expected, Case.Way);
         }
     }
 
-    void theConfirmationBoxLooksAsTheOriginalPlatformsDid()
+    void TheConfirmationBoxLooksAsTheOriginalPlatformsDid()
     {
         QString Title, Text, YesText, NoText;
         QMessageBox::Icon Icon = QMessageBox::NoIcon;
         bool YesIsDefault = false, NoIsEscape = false, AnyButtonIcon = true;
-        AnswerWhileShown<TModalResult>([] { return ConfirmationBox(u"Начать?"_s); }, [&] {
+        qsizetype Buttons = 0;
+        AnswerModal([] { return ConfirmationBox(u"Начать?"_s); }, [&](QWidget *) {
             QMessageBox *Box = ActiveBox();
             Title = Box->windowTitle();
             Text = Box->text();
@@ -259,12 +244,13 @@ private slots:
             AnyButtonIcon = false;
             for (QAbstractButton *Button : Box->buttons())
                 AnyButtonIcon |= !Button->icon().isNull();
-            QCOMPARE(Box->buttons().size(), 2);
+            Buttons = Box->buttons().size();
             Box->button(QMessageBox::No)->click();
         });
         QCOMPARE(Title, u"Confirm"_s);
         QCOMPARE(Text, u"Начать?"_s);
         QCOMPARE(Icon, QMessageBox::Question);
+        QCOMPARE(Buttons, 2);
         QCOMPARE(YesText, u"&Yes"_s);
         QCOMPARE(NoText, u"&No"_s);
         QVERIFY(YesIsDefault);
@@ -272,7 +258,7 @@ private slots:
         QVERIFY(!AnyButtonIcon);
     }
 
-    void theInformationBoxHasTheApplicationTitleAndOneOk()
+    void TheInformationBoxHasTheApplicationTitleAndOneOk()
     {
         const std::function<void(QMessageBox *)> Ways[] = {
             [](QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Return); },
@@ -284,12 +270,7 @@ private slots:
             QMessageBox::Icon Icon = QMessageBox::Question;
             qsizetype Buttons = 0;
             bool AnyButtonIcon = true;
-            AnswerWhileShown<bool>(
-                [] {
-                    InformationBox(u"Поздравляем! Вы очень умны."_s);
-                    return true;
-                },
-                [&] {
+            AnswerModal([] { InformationBox(u"Поздравляем! Вы очень умны."_s); }, [&](QWidget *) {
                     QMessageBox *Box = ActiveBox();
                     Title = Box->windowTitle();
                     Icon = Box->icon();
@@ -307,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FormsTest)
+QTEST_MAIN(TFormsTest)
 #include "test_forms.moc"

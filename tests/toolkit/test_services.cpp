@@ -39,10 +39,10 @@ QStringList TimeTextsIn(const QString &Locale, const std::vector<TTimeText> &Cas
 
 } // namespace
 
-class ServicesTest : public QObject {
+class TServicesTest : public QObject {
     Q_OBJECT
 private slots:
-    void timeIsTheTimeOfDayAndTestsCanReplaceIt()
+    void TimeIsTheTimeOfDayAndTestsCanReplaceIt()
     {
         const double Before = QTime::currentTime().msecsSinceStartOfDay() / MsPerDay;
         const double Now = Time();
@@ -56,7 +56,7 @@ private slots:
         QVERIFY(Time() != 0.75);
     }
 
-    void elapsedTimesAreWrittenInTheLocalesLongTimeFormat()
+    void ElapsedTimesAreWrittenInTheLocalesLongTimeFormat()
     {
         // 23:59:00 to 00:01:05.5 is 2 minutes 5.5 seconds of play, though the times of day differ by
         // almost a day the other way.
@@ -100,7 +100,7 @@ private slots:
         }
     }
 
-    void theApplicationTitleIsTheFileNameCutAtItsFirstStopAndLowered()
+    void TheApplicationTitleIsTheFileNameCutAtItsFirstStopAndLowered()
     {
         const struct {
             QString Path, Title;
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(ApplicationTitle(), u"test_services"_s);
     }
 
-    void sleepPausesAtLeastAsLongAsAskedAndReportsIt()
+    void SleepPausesAtLeastAsLongAsAskedAndReportsIt()
     {
         std::vector<TScreenEvent> Events;
         SetScreenObserver([&](const TScreenEvent &Event) { Events.push_back(Event); });
@@ -134,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ServicesTest)
+QTEST_MAIN(TServicesTest)
 #include "test_services.moc"

@@ -8,6 +8,6 @@
 int main(int argc, char *argv[])
 {
     QTextStream Out(stdout);
-    for (int i = 1; i < argc; ++i)
-        Out << TimeToText(QByteArray(argv[i]).toDouble() / 86'400'000.0) << '\n';
+    for (int Index = 1; Index < argc; ++Index)
+        Out << TimeToText(QByteArray(argv[Index]).toDouble() / 86'400'000.0) << '\n';
 }

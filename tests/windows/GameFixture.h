@@ -1,4 +1,5 @@
-// A fresh game window with its Rules and About windows, shown and active, for window tests.
+// A fresh game window with its Rules and About windows, shown and active, for window tests, and
+// the buttons that play a press.
 #pragma once
 
 #include "PuzAvtUnit1.h"
@@ -9,19 +10,17 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-struct GameFixture {
+struct TGameFixture {
     double Now = 0.25; // six in the morning
     TRuleForm Rules;
     TAboutForm About;
     std::unique_ptr<TGameForm> Form;
 
-    GameFixture()
+    TGameFixture()
     {
         SetClockForTesting([this] { return Now; });
         RuleForm = &Rules;
@@ -31,7 +30,7 @@ struct GameFixture {
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }
-    ~GameFixture()
+    ~TGameFixture()
     {
         SetScreenObserver({});
         SetClockForTesting({});
@@ -40,19 +39,21 @@ struct GameFixture {
     TGameForm *operator->() { return Form.get(); }
 };
 
-// Runs Action on the next modal window or box once its own loop is running.
-inline void WhenModalOpens(std::function<void(QWidget *)> Action)
+// The arrow button that presses Direction.
+inline TBitBtn *ArrowButton(const TGameForm &Form, TDirection Direction)
 {
-    QTimer::singleShot(0, [Action] {
-        QWidget *Modal = QApplication::activeModalWidget();
-        QVERIFY2(Modal, "no modal window opened");
-        Action(Modal);
-    });
+    switch (Direction) {
+    case dirUp: return Form.UpBitBtn;
+    case dirDown: return Form.DownBitBtn;
+    case dirRight: return Form.RightBitBtn;
+    case dirLeft: return Form.LeftBitBtn;
+    }
+    return nullptr;
 }
 
 // Records every change the toolkit puts on screen while it lives.
-struct ScreenRecording {
+struct TScreenRecording {
     std::vector<TScreenEvent> Events;
-    ScreenRecording() { SetScreenObserver([this](const TScreenEvent &Event) { Events.push_back(Event); }); }
-    ~ScreenRecording() { SetScreenObserver({}); }
+    TScreenRecording() { SetScreenObserver([this](const TScreenEvent &Event) { Events.push_back(Event); }); }
+    ~TScreenRecording() { SetScreenObserver({}); }
 };

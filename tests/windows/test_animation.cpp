@@ -23,13 +23,13 @@ void Place(TGameForm &Form, std::uint8_t Id, int Col, int Row)
     Token.Col = static_cast<std::uint8_t>(Col);
     Token.Row = static_cast<std::uint8_t>(Row);
     Form.Game.OccupiedAt(Col, Row) = 1;
-    TBitBtn *Button = std::array{Form.ABitBtn, Form.BBitBtn, Form.CBitBtn, Form.DBitBtn}[Id - 1];
+    TBitBtn *Button = Form.TokenButton(Id);
     Button->SetLeft(1 + 64 * (Col - 1));
     Button->SetTop(1 + 64 * (Row - 1));
 }
 
 // The bounds a control had after each of its recorded changes.
-std::vector<QRect> BoundsOf(const ScreenRecording &Recording, const QWidget *Control)
+std::vector<QRect> BoundsOf(const TScreenRecording &Recording, const QWidget *Control)
 {
     std::vector<QRect> Bounds;
     for (const TScreenEvent &Event : Recording.Events)
@@ -45,22 +45,22 @@ bool Contains(const std::vector<QRect> &Bounds, QRect Wanted)
 
 } // namespace
 
-class AnimationTest : public QObject {
+class TAnimationTest : public QObject {
     Q_OBJECT
 private slots:
-    void slideStepMovesSixtyFourSinglePixelsWithoutRepaint()
+    void SlideStepMovesSixtyFourSinglePixelsWithoutRepaint()
     {
-        GameFixture Game;
-        ScreenRecording Recording;
+        TGameFixture Game;
+        TScreenRecording Recording;
         Game->SlideStep(1, dirRight);
         const std::vector<QRect> Steps = BoundsOf(Recording, Game->ABitBtn);
         QCOMPARE(Steps.size(), 64u);
-        for (std::size_t i = 0; i < Steps.size(); ++i)
-            QCOMPARE(Steps[i], QRect(1 + int(i) + 1, 193, 64, 64));
+        for (std::size_t Index = 0; Index < Steps.size(); ++Index)
+            QCOMPARE(Steps[Index], QRect(1 + int(Index) + 1, 193, 64, 64));
         QCOMPARE(Recording.Events.size(), 64u); // no repaint, no pause
     }
 
-    void returnHomePassesThroughTheWorkedPositions_data()
+    void ReturnHomePassesThroughTheWorkedPositions_data()
     {
         QTest::addColumn<int>("Id");
         QTest::addColumn<QPoint>("Portal");
@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("B from (1,3)") << 2 << QPoint(1, 3) << QPoint(0, 1) << QPoint(31, 159) << QPoint(31, 159)
                                       << QPoint(31, 95) << QRect(1, 65, 64, 64);
     }
-    void returnHomePassesThroughTheWorkedPositions()
+    void ReturnHomePassesThroughTheWorkedPositions()
     {
         QFETCH(int, Id);
         QFETCH(QPoint, Portal);
@@ -85,12 +85,12 @@ private slots:
         QFETCH(QPoint, AfterHorizontal);
         QFETCH(QPoint, AfterVertical);
         QFETCH(QRect, Home);
-        GameFixture Game;
-        TBitBtn *Button = std::array{Game->ABitBtn, Game->BBitBtn, Game->CBitBtn, Game->DBitBtn}[Id - 1];
+        TGameFixture Game;
+        TBitBtn *Button = Game->TokenButton(std::uint8_t(Id));
         Button->SetLeft(Square(Portal.x(), Portal.y()).left());
         Button->SetTop(Square(Portal.x(), Portal.y()).top());
 
-        ScreenRecording Recording;
+        TScreenRecording Recording;
         Game->ReturnHome(std::uint8_t(Id), Delta.x(), Delta.y());
         const std::vector<QRect> Bounds = BoundsOf(Recording, Button);
         const int Travel = 64 * (std::abs(Delta.x()) + std::abs(Delta.y()));
@@ -102,12 +102,12 @@ private slots:
         QCOMPARE(Button->geometry(), Home);
     }
 
-    void returnHomeRepaintsAndPausesInTheRightPlaces()
+    void ReturnHomeRepaintsAndPausesInTheRightPlaces()
     {
-        GameFixture Game;
+        TGameFixture Game;
         Game->ABitBtn->SetLeft(129);
         Game->ABitBtn->SetTop(1);
-        ScreenRecording Recording;
+        TScreenRecording Recording;
         Game->ReturnHome(1, 2, -3);
 
         // Reduce the log to the repaints (with the size the button had) and the pauses, in order.
@@ -133,11 +133,11 @@ private slots:
         QCOMPARE(Seen, Expected);
     }
 
-    void shrinkAndGrowSetSizeBeforePosition()
+    void ShrinkAndGrowSetSizeBeforePosition()
     {
-        GameFixture Game;
+        TGameFixture Game;
         Game->BBitBtn->SetTop(129);
-        ScreenRecording Recording;
+        TScreenRecording Recording;
         Game->ReturnHome(2, 0, 1);
         const std::vector<QRect> Bounds = BoundsOf(Recording, Game->BBitBtn);
         // One shrink step: width, height, top, left.
@@ -153,27 +153,27 @@ private slots:
         QCOMPARE(Bounds[Grow + 3], QRect(30, 94, 6, 6));
     }
 
-    void evictionWaitsOnThePortalUntilTheEvictedTokenIsHome()
+    void EvictionWaitsOnThePortalUntilTheEvictedTokenIsHome()
     {
-        GameFixture Game;
+        TGameFixture Game;
         // A on (1,1), B's home empty, D on A's home, D's home empty; A pressed Down.
         Place(*Game, 2, 2, 2);
         Place(*Game, 4, 1, 4);
         Place(*Game, 1, 1, 1);
-        ScreenRecording Recording;
+        TScreenRecording Recording;
         Game->Game.MoveToken(Game->Game.Tokens[0], dirDown, *Game);
         const std::vector<QRect> A = BoundsOf(Recording, Game->ABitBtn);
         const std::vector<QRect> D = BoundsOf(Recording, Game->DBitBtn);
         // D's whole run ends before A starts to shrink on (1,3).
         std::size_t LastOfD = 0, FirstShrinkOfA = 0;
-        for (std::size_t i = 0; i < Recording.Events.size(); ++i) {
-            const TScreenEvent &Event = Recording.Events[i];
+        for (std::size_t Index = 0; Index < Recording.Events.size(); ++Index) {
+            const TScreenEvent &Event = Recording.Events[Index];
             if (Event.What != TScreenEvent::Bounds)
                 continue;
             if (Event.Control == Game->DBitBtn)
-                LastOfD = i;
+                LastOfD = Index;
             if (Event.Control == Game->ABitBtn && Event.NewBounds.width() < 64 && !FirstShrinkOfA)
-                FirstShrinkOfA = i;
+                FirstShrinkOfA = Index;
         }
         QVERIFY(LastOfD < FirstShrinkOfA);
         QVERIFY(Contains(D, QRect(1, 129, 64, 64)));   // D pushed onto the portal where A still stands
@@ -185,16 +185,16 @@ private slots:
         QCOMPARE(Game->DBitBtn->geometry(), Square(5, 4));
     }
 
-    void resetButtonsTravelsEachTokenHomeInTurn()
+    void ResetButtonsTravelsEachTokenHomeInTurn()
     {
-        GameFixture Game;
+        TGameFixture Game;
         {
-            ScreenRecording Recording;
+            TScreenRecording Recording;
             Game->ResetButtons();
             QVERIFY(Recording.Events.empty());
         }
         Place(*Game, 4, 1, 1);
-        ScreenRecording Recording;
+        TScreenRecording Recording;
         Game->ResetButtons();
         const std::vector<QRect> D = BoundsOf(Recording, Game->DBitBtn);
         QCOMPARE(Recording.Events.size(), 256u + 192u);
@@ -202,10 +202,10 @@ private slots:
         QCOMPARE(D.back(), Square(5, 4));
     }
 
-    void wrongIdOrDirectionDoesNothing()
+    void WrongIdOrDirectionDoesNothing()
     {
-        GameFixture Game;
-        ScreenRecording Recording;
+        TGameFixture Game;
+        TScreenRecording Recording;
         Game->SlideStep(0, dirUp);
         Game->SlideStep(5, dirUp);
         Game->SlideStep(1, TDirection(4));
@@ -214,9 +214,9 @@ private slots:
         QVERIFY(Recording.Events.empty());
     }
 
-    void nothingElseRunsDuringAPressAndClicksWaitTheirTurn()
+    void NothingElseRunsDuringAPressAndClicksWaitTheirTurn()
     {
-        GameFixture Game;
+        TGameFixture Game;
         // A on (1,5) pressed Right runs onto the portal (3,5) and home to (1,4), which lasts 30 ms at
         // least. A timer due at once and a click on (1,4) posted before the press must both wait for
         // the handler to return; the click then lands on A's button, standing there by then.
@@ -243,11 +243,11 @@ private slots:
         QCOMPARE(TimerRunsDuringPress, 0);
     }
 
-    void buttonsRestOnTheirSquaresAfterRandomPlay()
+    void ButtonsRestOnTheirSquaresAfterRandomPlay()
     {
         const quint32 Seed = SeedFromEnvironment();
         QRandomGenerator Random(Seed);
-        GameFixture Game;
+        TGameFixture Game;
         for (int Press = 0; Press < 150; ++Press) {
             Game->Game.Select(std::uint8_t(1 + Random.bounded(4)));
             const TDirection Direction = TDirection(Random.bounded(4));
@@ -264,9 +264,8 @@ private slots:
                     continue;
                 Game->Game.MoveToken(Token, Direction, *Game);
             }
-            const std::array Buttons{Game->ABitBtn, Game->BBitBtn, Game->CBitBtn, Game->DBitBtn};
             for (const TToken &Token : Game->Game.Tokens)
-                QVERIFY2(Buttons[Token.Id - 1]->geometry() == Square(Token.Col, Token.Row),
+                QVERIFY2(Game->TokenButton(Token.Id)->geometry() == Square(Token.Col, Token.Row),
                          qPrintable(QStringLiteral("seed %1 (rerun with PUZ_SEED=%1), press %2").arg(Seed).arg(Press)));
         }
         // Stacking never changes: D over A over B over C.
@@ -278,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AnimationTest)
+QTEST_MAIN(TAnimationTest)
 #include "test_animation.moc"

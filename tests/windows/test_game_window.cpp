@@ -1,6 +1,8 @@
 // The game window as a player meets it: the layout, the pixels it pins down, the commands and the
 // keyboard.
+#include "CLocaleMain.h"
 #include "GameFixture.h"
+#include "Modal.h"
 
 #include "Board.h"
 #include "Games.h"
@@ -13,42 +15,38 @@ namespace {
 
 QString FocusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
-QRgb At(const QImage &Grab, int x, int y) { return Grab.pixel(x, y) & 0xFFFFFF; }
+QRgb At(const QImage &Grab, int X, int Y) { return Grab.pixel(X, Y) & 0xFFFFFF; }
 
 constexpr QRgb Black = 0x000000, Grey = 0x808080, White = 0xFFFFFF, Silver = 0xC0C0C0, Maroon = 0x800000;
 
 void Click(QWidget *Button) { QTest::mouseClick(Button, Qt::LeftButton); }
 
-void ClickArrow(TGameForm &Form, TDirection Direction)
-{
-    TBitBtn *Arrows[] = {Form.UpBitBtn, Form.DownBitBtn, Form.RightBitBtn, Form.LeftBitBtn};
-    Click(Arrows[Direction]);
-}
+void ClickArrow(TGameForm &Form, TDirection Direction) { Click(ArrowButton(Form, Direction)); }
 
-void ClickToken(TGameForm &Form, char Token)
-{
-    TBitBtn *Buttons[] = {Form.ABitBtn, Form.BBitBtn, Form.CBitBtn, Form.DBitBtn};
-    Click(Buttons[Token - 'A']);
-}
+void ClickToken(TGameForm &Form, char Token) { Click(Form.TokenButton(std::uint8_t(Token - 'A' + 1))); }
 
 QPoint SquareOrigin(const TToken &Token) { return {1 + 64 * (Token.Col - 1), 1 + 64 * (Token.Row - 1)}; }
 
 // Every token button stands 64 × 64 on its token's square.
 void VerifyButtonsRest(TGameForm &Form)
 {
-    TBitBtn *Buttons[] = {Form.ABitBtn, Form.BBitBtn, Form.CBitBtn, Form.DBitBtn};
     for (const TToken &Token : Form.Game.Tokens)
-        QCOMPARE(Buttons[Token.Id - 1]->geometry(), QRect(SquareOrigin(Token), QSize(64, 64)));
+        QCOMPARE(Form.TokenButton(Token.Id)->geometry(), QRect(SquareOrigin(Token), QSize(64, 64)));
 }
+
+// The ways a player answers the confirmation box.
+using TBoxAnswer = void (*)(QMessageBox *);
 
 } // namespace
 
-class GameWindowTest : public QObject {
+Q_DECLARE_METATYPE(TBoxAnswer)
+
+class TGameWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void windowHasItsCaptionSizeAndFixedBorder()
+    void WindowHasItsCaptionSizeAndFixedBorder()
     {
-        GameFixture Game;
+        TGameFixture Game;
         QCOMPARE(Game->windowTitle(), QStringLiteral("Пятиполь"));
         QCOMPARE(Game->size(), QSize(423, 327));
         QCOMPARE(Game->minimumSize(), Game->maximumSize());
@@ -56,7 +54,7 @@ private slots:
         QVERIFY(!(Game->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
-    void everyControlStandsWhereTheLayoutPutsIt()
+    void EveryControlStandsWhereTheLayoutPutsIt()
     {
         const struct {
             const char *Name;
@@ -79,7 +77,7 @@ private slots:
             {"BitBtn5", "TBitBtn", {329, 201, 89, 25}},   {"TimeEdit", "TEdit", {329, 17, 89, 32}},
             {"TurnEdit", "TEdit", {328, 65, 89, 32}},
         };
-        GameFixture Game;
+        TGameFixture Game;
         for (const auto &Control : Layout) {
             QWidget *Widget = Game->findChild<QWidget *>(QLatin1String(Control.Name));
             QVERIFY2(Widget, Control.Name);
@@ -96,9 +94,9 @@ private slots:
         QVERIFY(Game->TimeEdit->isReadOnly() && Game->TurnEdit->isReadOnly());
     }
 
-    void controlsStackInCreationOrderWithDOnTop()
+    void ControlsStackInCreationOrderWithDOnTop()
     {
-        GameFixture Game;
+        TGameFixture Game;
         QStringList Windowed;
         for (QObject *Child : Game->children())
             if (Child->inherits("TBitBtn") || Child->inherits("TEdit"))
@@ -116,9 +114,9 @@ private slots:
         QVERIFY(IndexOf(Game->Label2) < IndexOf(Game->LeftBitBtn));
     }
 
-    void gridPicturesAndBevelShowTheirPixels()
+    void GridPicturesAndBevelShowTheirPixels()
     {
-        GameFixture Game;
+        TGameFixture Game;
         const QImage Grab = Game->grab().toImage();
         const QRgb Shadow = Game->palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
         const QRgb Highlight = Game->palette().color(QPalette::Light).rgb() & 0xFFFFFF;
@@ -129,8 +127,8 @@ private slots:
         QCOMPARE(At(Grab, 96, 96), Grey);   // (2,2)
         QCOMPARE(At(Grab, 288, 288), Grey); // (5,5)
         // Each square draws its own outline, so two black lines meet between neighbours.
-        for (int x : {1, 64, 65, 128})
-            QCOMPARE(At(Grab, x, 20), Black);
+        for (int X : {1, 64, 65, 128})
+            QCOMPARE(At(Grab, X, 20), Black);
         QCOMPARE(At(Grab, 2, 20), Grey);
         QCOMPARE(At(Grab, 66, 20), White);
         // The portal and centre pictures cover their squares' outlines completely.
@@ -153,24 +151,24 @@ private slots:
         QCOMPARE(At(Grab, 2, 65), 0x008000u);
     }
 
-    void tabVisitsTheControlsInOrderAndWraps()
+    void TabVisitsTheControlsInOrderAndWraps()
     {
-        GameFixture Game;
+        TGameFixture Game;
         QCOMPARE(FocusName(), QStringLiteral("ABitBtn"));
         const QStringList Expected{"BBitBtn",  "CBitBtn", "DBitBtn",  "LeftBitBtn", "UpBitBtn",
                                    "DownBitBtn", "RightBitBtn", "BitBtn1", "BitBtn2", "BitBtn3",
                                    "BitBtn4", "TimeEdit", "TurnEdit", "BitBtn5", "ABitBtn"};
         QStringList Visited;
-        for (int i = 0; i < Expected.size(); ++i) {
+        for (qsizetype Step = 0; Step < Expected.size(); ++Step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             Visited << FocusName();
         }
         QCOMPARE(Visited, Expected);
     }
 
-    void arrowKeysMoveTheFocusAndNeverAToken()
+    void ArrowKeysMoveTheFocusAndNeverAToken()
     {
-        GameFixture Game;
+        TGameFixture Game;
         const TGame Before = Game->Game;
         const struct {
             Qt::Key Key;
@@ -185,14 +183,14 @@ private slots:
         QCOMPARE(Game->MoveCount, 0);
     }
 
-    void keyboardAlonePlaysAMove()
+    void KeyboardAlonePlaysAMove()
     {
-        GameFixture Game;
+        TGameFixture Game;
         // Tab to B, select it with Space, then Tab on to the Down arrow and press it with Enter.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(Game->Game.Selected, 2);
-        for (int i = 0; i < 5; ++i)
+        for (int Tab = 0; Tab < 5; ++Tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("DownBitBtn"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -206,9 +204,9 @@ private slots:
         QCOMPARE(Game->MoveCount, 1);
     }
 
-    void selectingCountsNothingAndEveryArrowPressCounts()
+    void SelectingCountsNothingAndEveryArrowPressCounts()
     {
-        GameFixture Game;
+        TGameFixture Game;
         ClickToken(*Game, 'C');
         ClickToken(*Game, 'C');
         QCOMPARE(Game->Game.Selected, 3);
@@ -226,45 +224,39 @@ private slots:
         VerifyButtonsRest(*Game);
     }
 
-    void newGameAndExitActOnlyOnYes_data()
+    void NewGameAndExitActOnlyOnYes_data()
     {
-        QTest::addColumn<int>("Answer");
+        QTest::addColumn<TBoxAnswer>("Answer");
         QTest::addColumn<bool>("Acts");
-        QTest::newRow("Yes button") << 0 << true;
-        QTest::newRow("Enter") << 1 << true;
-        QTest::newRow("No button") << 2 << false;
-        QTest::newRow("Esc") << 3 << false;
-        QTest::newRow("closed") << 4 << false;
+        QTest::newRow("Yes button") << TBoxAnswer([](QMessageBox *Box) { Box->button(QMessageBox::Yes)->click(); })
+                                    << true;
+        QTest::newRow("Enter") << TBoxAnswer([](QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Return); }) << true;
+        QTest::newRow("No button") << TBoxAnswer([](QMessageBox *Box) { Box->button(QMessageBox::No)->click(); })
+                                   << false;
+        QTest::newRow("Esc") << TBoxAnswer([](QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Escape); }) << false;
+        QTest::newRow("closed") << TBoxAnswer([](QMessageBox *Box) { Box->close(); }) << false;
     }
-    void newGameAndExitActOnlyOnYes()
+    void NewGameAndExitActOnlyOnYes()
     {
-        QFETCH(int, Answer);
+        QFETCH(TBoxAnswer, Answer);
         QFETCH(bool, Acts);
-        const auto AnswerBox = [Answer](QWidget *Modal) {
+        QString Title, Message;
+        const auto RecordAndAnswer = [&](QWidget *Modal) {
             auto *Box = qobject_cast<QMessageBox *>(Modal);
-            QVERIFY(Box);
-            QCOMPARE(Box->windowTitle(), QStringLiteral("Confirm"));
-            switch (Answer) {
-            case 0: Box->button(QMessageBox::Yes)->click(); break;
-            case 1: QTest::keyClick(Box, Qt::Key_Return); break;
-            case 2: Box->button(QMessageBox::No)->click(); break;
-            case 3: QTest::keyClick(Box, Qt::Key_Escape); break;
-            case 4: Box->close(); break;
-            }
+            Title = Modal->windowTitle();
+            Message = Box ? Box->text() : QString();
+            if (Box)
+                Answer(Box);
         };
-        GameFixture Game;
+        TGameFixture Game;
         ClickToken(*Game, 'D');
         ClickArrow(*Game, dirLeft);
         ClickToken(*Game, 'C');
         const TGame Moved = Game->Game;
         Game.Now += 10.0 / 86400;
 
-        QString Message;
-        WhenModalOpens([&](QWidget *Box) {
-            Message = qobject_cast<QMessageBox *>(Box)->text();
-            AnswerBox(Box);
-        });
-        Click(Game->BitBtn3);
+        AnswerModal([&] { Click(Game->BitBtn3); }, RecordAndAnswer);
+        QCOMPARE(Title, QStringLiteral("Confirm"));
         QCOMPARE(Message, QStringLiteral("Вы действительно хотите начать новую игру?"));
         QTRY_COMPARE(QApplication::focusWidget(), Game->BitBtn3);
         if (Acts) {
@@ -279,40 +271,40 @@ private slots:
         }
         VerifyButtonsRest(*Game);
 
-        WhenModalOpens([&](QWidget *Box) {
-            Message = qobject_cast<QMessageBox *>(Box)->text();
-            AnswerBox(Box);
-        });
-        Click(Game->BitBtn1);
+        AnswerModal([&] { Click(Game->BitBtn1); }, RecordAndAnswer);
+        QCOMPARE(Title, QStringLiteral("Confirm"));
         QCOMPARE(Message, QStringLiteral("Вы действительно хотите выйти?"));
         QCOMPARE(Game->isVisible(), !Acts);
     }
 
-    void winningPressPausesBeepsCongratulatesAndCloses()
+    void WinningPressPausesBeepsCongratulatesAndCloses()
     {
-        GameFixture Game;
+        TGameFixture Game;
         for (const TPress &Press : ShortestWin) {
             QVERIFY(Game->isVisible());
             ClickToken(*Game, TokenLetter(Press.Id));
             if (&Press == &ShortestWin.back()) {
-                ScreenRecording Recording;
-                QString Caption, Message;
+                TScreenRecording Recording;
+                QString Caption, Message, Count;
                 std::vector<TScreenEvent::Kind> Before;
-                WhenModalOpens([&](QWidget *Box) {
+                TScreenEvent::Kind Last = TScreenEvent::Sleep;
+                AnswerModal([&] { ClickArrow(*Game, Press.Direction); }, [&](QWidget *Box) {
                     Caption = Box->windowTitle();
                     Message = qobject_cast<QMessageBox *>(Box)->text();
                     for (const TScreenEvent &Event : Recording.Events)
                         if (Event.What == TScreenEvent::Sleep || Event.What == TScreenEvent::Beep)
                             Before.push_back(Event.What);
-                    QCOMPARE(Recording.Events.back().What, TScreenEvent::Beep);
-                    QCOMPARE(Game->TurnEdit->text(), QStringLiteral("11"));
+                    Last = Recording.Events.back().What;
+                    Count = Game->TurnEdit->text();
                     QTest::keyClick(Box, Qt::Key_Escape);
                 });
-                ClickArrow(*Game, Press.Direction);
                 QCOMPARE(Caption, ApplicationTitle());
                 QCOMPARE(Message, QStringLiteral("Поздравляем! Вы очень умны."));
-                // C's last slide takes no pause, so the only pause is the half second before the beep.
+                // C's last slide takes no pause, so the only pause is the half second before the beep,
+                // and the beep is the last thing before the box.
                 QCOMPARE(Before, (std::vector{TScreenEvent::Sleep, TScreenEvent::Beep}));
+                QCOMPARE(Last, TScreenEvent::Beep);
+                QCOMPARE(Count, QStringLiteral("11"));
             } else {
                 ClickArrow(*Game, Press.Direction);
                 VerifyButtonsRest(*Game);
@@ -324,40 +316,48 @@ private slots:
         QCOMPARE(QPoint(C.Col, C.Row), QPoint(3, 3));
     }
 
-    void rulesAndAuthorsLeaveTheGameAndKeepTheClockRunning()
+    // Rules and Authors open over the game; the game window takes no input meanwhile, its clock
+    // runs on, and the focus comes back to the command.
+    void RulesAndAuthorsLeaveTheGameAsItWasAndKeepTheClockRunning()
     {
-        GameFixture Game;
-        ClickToken(*Game, 'B');
-        ClickArrow(*Game, dirRight);
+        TGameFixture Game;
+        ClickToken(*Game, 'C');
+        ClickArrow(*Game, dirLeft);
+        ClickToken(*Game, 'A');
         const TGame Before = Game->Game;
-        for (QWidget *Command : {static_cast<QWidget *>(Game->BitBtn4), static_cast<QWidget *>(Game->BitBtn5)}) {
+        const struct TCase {
+            TBitBtn *Command;
+            TForm *Window;
+            Qt::Key Closing;
+        } Cases[] = {{Game->BitBtn4, &Game.Rules, Qt::Key_Space}, {Game->BitBtn5, &Game.About, Qt::Key_Return}};
+        for (const TCase &Case : Cases) {
             QWidget *Opened = nullptr;
-            QString ClockWhileOpen;
-            WhenModalOpens([&](QWidget *Modal) {
+            QString Clock;
+            AnswerModal([&] { Click(Case.Command); }, [&](QWidget *Modal) {
                 Opened = Modal;
-                Game.Now += 65.0 / 86400;
-                QVERIFY(QTest::qWaitFor([&] { return Game->TimeEdit->text() != QStringLiteral("00:00:00"); }, 2000));
-                ClockWhileOpen = Game->TimeEdit->text();
-                // The game window takes no input meanwhile (a click through the window system).
-                QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->ABitBtn->geometry().center());
-                Modal->close();
+                Game.Now += 75.0 / 86400;
+                if (QTest::qWaitFor([&] { return Game->TimeEdit->text() == QStringLiteral("00:01:15"); }, 2000))
+                    Clock = Game->TimeEdit->text();
+                // Clicks on the game window, through the window system, go nowhere.
+                for (QWidget *Control : {static_cast<QWidget *>(Game->DBitBtn), static_cast<QWidget *>(Game->UpBitBtn)})
+                    QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Control->geometry().center());
+                TypeOnModal(Case.Closing);
             });
-            Click(Command);
-            QVERIFY(Opened == &Game.Rules || Opened == &Game.About);
-            QVERIFY(!ClockWhileOpen.isEmpty() && ClockWhileOpen != QStringLiteral("00:00:00"));
+            QCOMPARE(Opened, Case.Window);
+            QCOMPARE(Clock, QStringLiteral("00:01:15"));
+            QCOMPARE(Case.Window->ModalResult(), mrOk);
             QVERIFY(Game->Game == Before);
             QCOMPARE(Game->MoveCount, 1);
-            QCOMPARE(Game->focusWidget(), Command);
-            QTRY_COMPARE(QApplication::focusWidget(), Command);
+            QCOMPARE(Game->StartTime, 0.25);
+            QCOMPARE(Game->focusWidget(), Case.Command);
+            QTRY_COMPARE(QApplication::focusWidget(), Case.Command);
             Game.Now = 0.25;
         }
-        QCOMPARE(Game.Rules.windowTitle(), QStringLiteral("Правила"));
-        QCOMPARE(Game.About.windowTitle(), QStringLiteral("Авторы"));
     }
 
     // Each tick shows the elapsed time and asks for the next tick just when the next whole second
     // of it begins, never more than a second ahead, whatever the time of day has done meanwhile.
-    void clockTicksWhenTheNextSecondBegins_data()
+    void ClockTicksWhenTheNextSecondBegins_data()
     {
         QTest::addColumn<double>("StartSeconds"); // of the day, as StartTime holds them
         QTest::addColumn<double>("NowSeconds");
@@ -374,13 +374,13 @@ private slots:
         QTest::newRow("time of day set back") << Six << Six - 3600.4 << "22:59:59" << 400;
         QTest::newRow("time of day set forward, or a resume") << Six << Six + 5 * 3600 + 0.002 << "05:00:00" << 998;
     }
-    void clockTicksWhenTheNextSecondBegins()
+    void ClockTicksWhenTheNextSecondBegins()
     {
         QFETCH(double, StartSeconds);
         QFETCH(double, NowSeconds);
         QFETCH(QString, Text);
         QFETCH(int, NextTick);
-        GameFixture Game;
+        TGameFixture Game;
         Game->StartTime = StartSeconds / 86400;
         Game.Now = NowSeconds / 86400;
         emit Game->Timer1->Timer();
@@ -390,14 +390,14 @@ private slots:
 
     // The next tick after a confirmed New game comes at once and shows the new game's time; the
     // one after comes as its first second ends.
-    void newGameRestartsTheClockAtOnce()
+    void NewGameRestartsTheClockAtOnce()
     {
-        GameFixture Game;
+        TGameFixture Game;
         Game.Now += 20.3 / 86400;
         emit Game->Timer1->Timer();
         QCOMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:20"));
-        WhenModalOpens([](QWidget *Box) { qobject_cast<QMessageBox *>(Box)->button(QMessageBox::Yes)->click(); });
-        Click(Game->BitBtn3);
+        AnswerModal([&] { Click(Game->BitBtn3); },
+                    [](QWidget *Box) { qobject_cast<QMessageBox *>(Box)->button(QMessageBox::Yes)->click(); });
         QCOMPARE(Game->StartTime, Game.Now);
         QCOMPARE(Game->Timer1->NextTickInterval(), 0);
         QTRY_COMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:00"));
@@ -409,9 +409,9 @@ private slots:
 
     // A tick that falls due while a handler holds the loop (a move's animation, the pause before
     // the congratulation) comes as soon as the loop runs again, and the display catches up.
-    void clockCatchesUpAfterAHandlerHoldsTheLoop()
+    void ClockCatchesUpAfterAHandlerHoldsTheLoop()
     {
-        GameFixture Game;
+        TGameFixture Game;
         Game.Now += 2.998 / 86400;
         emit Game->Timer1->Timer();
         QCOMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:02"));
@@ -424,11 +424,11 @@ private slots:
 
     // A modal box runs its own loop; the ticks asked for before it opened and those each tick asks
     // for keep coming inside it.
-    void clockKeepsTickingInsideAModalLoop()
+    void ClockKeepsTickingInsideAModalLoop()
     {
-        GameFixture Game;
+        TGameFixture Game;
         QStringList Shown;
-        WhenModalOpens([&](QWidget *Box) {
+        AnswerModal([&] { Click(Game->BitBtn3); }, [&](QWidget *Box) {
             for (const double Seconds : {1.0, 2.0, 3.0}) {
                 Game.Now = 0.25 + Seconds / 86400;
                 const QString Expected = QStringLiteral("00:00:0%1").arg(Seconds);
@@ -437,17 +437,9 @@ private slots:
             }
             qobject_cast<QMessageBox *>(Box)->button(QMessageBox::No)->click();
         });
-        Click(Game->BitBtn3);
         QCOMPARE(Shown, QStringList({"00:00:01", "00:00:02", "00:00:03"}));
     }
 };
 
-int main(int argc, char *argv[])
-{
-    // The elapsed time is written in the user's locale; these cases are in the C locale.
-    qputenv("LC_ALL", "C.UTF-8");
-    QApplication Application(argc, argv);
-    GameWindowTest Test;
-    return QTest::qExec(&Test, argc, argv);
-}
+PUZ_TEST_MAIN_IN_C_LOCALE(TGameWindowTest)
 #include "test_game_window.moc"

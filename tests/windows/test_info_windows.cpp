@@ -1,6 +1,9 @@
 // The Rules and About windows as a player meets them: their controls, the pixels they pin down,
-// the ways they close, where they reappear, and the game left alone while they are open.
+// the ways they close and where they reappear.
+#include "CLocaleMain.h"
+#include "Colours.h"
 #include "GameFixture.h"
+#include "Modal.h"
 
 #include "Display.h"
 #include "Fonts.h"
@@ -8,7 +11,6 @@
 
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSet>
 
 #include <functional>
 #include <vector>
@@ -82,16 +84,6 @@ const TLayoutRow AboutLayout[] = {
 
 QImage Rgb(const QImage &Picture) { return Picture.convertToFormat(QImage::Format_RGB32); }
 
-QSet<QRgb> ColoursOf(const QImage &Picture)
-{
-    const QImage Image = Rgb(Picture);
-    QSet<QRgb> Colours;
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            Colours << Image.pixel(x, y);
-    return Colours;
-}
-
 // The picture a control of the layout shows, as the board's picture shrunk by plain sampling.
 QImage ShrunkPicture(const TLayoutRow &Row) { return Rgb(ScaledBySampling(Row.Picture(), Row.Bounds.size())); }
 
@@ -144,7 +136,7 @@ void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *En
     }
 }
 
-QRgb At(const QImage &Grab, int x, int y) { return Grab.pixel(x, y); }
+QRgb At(const QImage &Grab, int X, int Y) { return Grab.pixel(X, Y); }
 
 // Waits until the window takes the keyboard.
 bool BecomesActive(QWidget *Window)
@@ -152,42 +144,24 @@ bool BecomesActive(QWidget *Window)
     return QTest::qWaitFor([Window] { return QApplication::activeWindow() == Window; });
 }
 
-// Runs Answer once Window's modal loop is running and returns the modal result once the window
-// that was active before is active again, as it is when a player's next click comes. (Shown again
-// at once, the window would find its own activation still pending and never take the keyboard.)
-// Should the answer not end the showing, the test fails and a close request ends it instead of the
-// test hanging.
-TModalResult AnswerWhileShown(TForm &Window, const std::function<void()> &Answer)
+// Shows Window modally, answered by Answer, and returns the modal result once the window that was
+// active before is active again, as it is when a player's next click comes. (Shown again at once,
+// the window would find its own activation still pending and never take the keyboard.)
+TModalResult ShowAndAnswer(TForm &Window, const std::function<void()> &Answer)
 {
-    QTimer Guard;
-    Guard.setSingleShot(true);
-    QObject::connect(&Guard, &QTimer::timeout, [&Window] {
-        QTest::qFail("the answer did not end the modal showing", __FILE__, __LINE__);
-        Window.close();
-    });
-    Guard.start(5000);
-    QTimer::singleShot(0, Answer);
     QWidget *ActiveBefore = QApplication::activeWindow();
-    const TModalResult Result = Window.ShowModal();
+    const TModalResult Result = AnswerModal([&Window] { return Window.ShowModal(); }, [&Answer](QWidget *) { Answer(); });
     if (!BecomesActive(ActiveBefore))
         QTest::qFail("the window active before did not become active again", __FILE__, __LINE__);
     return Result;
 }
 
-// Types Key on the control with the focus, once the modal window has become active.
-void TypeKey(Qt::Key Key)
-{
-    QWidget *Modal = QApplication::activeModalWidget();
-    QVERIFY(Modal && BecomesActive(Modal));
-    QTest::keyClick(QApplication::focusWidget(), Key);
-}
-
 } // namespace
 
-class InfoWindowsTest : public QObject {
+class TInfoWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void eachWindowHasItsCaptionSizeAndSizeableFrameWithoutCaptionButtons()
+    void EachWindowHasItsCaptionSizeAndSizeableFrameWithoutCaptionButtons()
     {
         TRuleForm Rules;
         TAboutForm About;
@@ -209,7 +183,7 @@ private slots:
         }
     }
 
-    void rulesWindowHasEveryControlOfItsLayout()
+    void RulesWindowHasEveryControlOfItsLayout()
     {
         TRuleForm Rules;
         VerifyControls(Rules, std::begin(RulesLayout), std::end(RulesLayout));
@@ -228,18 +202,18 @@ private slots:
                          qPrintable(Pair));
                 const QImage Shown = Rgb(Text->grab().toImage());
                 const QRgb Face = Rules.palette().color(QPalette::Button).rgb();
-                for (int x = 0; x < Shown.width(); ++x)
-                    QVERIFY2(Shown.pixel(x, Shown.height() - 1) == Face, qPrintable(Pair));
+                for (int X = 0; X < Shown.width(); ++X)
+                    QVERIFY2(Shown.pixel(X, Shown.height() - 1) == Face, qPrintable(Pair));
             }
     }
 
-    void aboutWindowHasEveryControlOfItsLayout()
+    void AboutWindowHasEveryControlOfItsLayout()
     {
         TAboutForm About;
         VerifyControls(About, std::begin(AboutLayout), std::end(AboutLayout));
     }
 
-    void rulesWindowShowsItsLineAndPicturesWithTheirOwnColoursOnly()
+    void RulesWindowShowsItsLineAndPicturesWithTheirOwnColoursOnly()
     {
         TRuleForm Rules;
         const QImage Grab = Rgb(Rules.grab().toImage());
@@ -247,9 +221,9 @@ private slots:
         const QRgb Highlight = Rules.palette().color(QPalette::Light).rgb();
         const QRgb Face = Rules.palette().color(QPalette::Button).rgb();
         // The etched line above the button: shadow over highlight, from x 8 to x 576.
-        for (int x = 8; x <= 576; ++x) {
-            QCOMPARE(At(Grab, x, 304), Shadow);
-            QCOMPARE(At(Grab, x, 305), Highlight);
+        for (int X = 8; X <= 576; ++X) {
+            QCOMPARE(At(Grab, X, 304), Shadow);
+            QCOMPARE(At(Grab, X, 305), Highlight);
         }
         for (const QPoint Outside : {QPoint(7, 304), QPoint(577, 304), QPoint(7, 305), QPoint(577, 305),
                                      QPoint(300, 303), QPoint(300, 306)})
@@ -267,14 +241,14 @@ private slots:
         }
     }
 
-    void aboutWindowDrawsEachPictureOverTheOnesBeforeItAndTheRaisedFrameOverAll()
+    void AboutWindowDrawsEachPictureOverTheOnesBeforeItAndTheRaisedFrameOverAll()
     {
         TAboutForm About;
         const QImage Grab = Rgb(About.grab().toImage());
         const QRgb Shadow = About.palette().color(QPalette::Dark).rgb();
         const QRgb Highlight = About.palette().color(QPalette::Light).rgb();
-        const auto OnRectangle = [](int x, int y, int Low, int High) {
-            return ((x == Low || x == High) && y >= Low && y <= High) || ((y == Low || y == High) && x >= Low && x <= High);
+        const auto OnRectangle = [](int X, int Y, int Low, int High) {
+            return ((X == Low || X == High) && Y >= Low && Y <= High) || ((Y == Low || Y == High) && X >= Low && X <= High);
         };
         // The pictures in the order they are drawn in, and every colour they have between them.
         std::vector<std::pair<QRect, QImage>> Pictures;
@@ -284,23 +258,23 @@ private slots:
                 Pictures.emplace_back(Row.Bounds, ShrunkPicture(Row));
                 PictureColours.unite(ColoursOf(Row.Picture()));
             }
-        for (int y = 8; y <= 88; ++y)
-            for (int x = 8; x <= 88; ++x) {
+        for (int Y = 8; Y <= 88; ++Y)
+            for (int X = 8; X <= 88; ++X) {
                 // The highlight rectangle through 8 and 87 lies over the shadow one through 9 and
                 // 88; elsewhere the last picture drawn there shows, a later one over an earlier.
                 QRgb Wanted = 0;
-                if (OnRectangle(x, y, 8, 87))
+                if (OnRectangle(X, Y, 8, 87))
                     Wanted = Highlight;
-                else if (OnRectangle(x, y, 9, 88))
+                else if (OnRectangle(X, Y, 9, 88))
                     Wanted = Shadow;
                 else {
                     for (const auto &[Bounds, Shrunk] : Pictures)
-                        if (Bounds.contains(x, y))
-                            Wanted = Shrunk.pixel(x - Bounds.left(), y - Bounds.top());
-                    QVERIFY(PictureColours.contains(At(Grab, x, y)));
+                        if (Bounds.contains(X, Y))
+                            Wanted = Shrunk.pixel(X - Bounds.left(), Y - Bounds.top());
+                    QVERIFY(PictureColours.contains(At(Grab, X, Y)));
                 }
-                if (At(Grab, x, y) != Wanted)
-                    QFAIL(qPrintable(u"pixel %1, %2"_s.arg(x).arg(y)));
+                if (At(Grab, X, Y) != Wanted)
+                    QFAIL(qPrintable(u"pixel %1, %2"_s.arg(X).arg(Y)));
             }
         // The shared column and row are the later pictures': B (drawn last) and C (third), not A.
         const QImage &A = Pictures[0].second, &C = Pictures[2].second, &B = Pictures[3].second;
@@ -308,55 +282,50 @@ private slots:
         QCOMPARE(At(Grab, 30, 48), C.pixel(22, 0));
         QVERIFY(At(Grab, 48, 30) != A.pixel(40, 22) || At(Grab, 30, 48) != A.pixel(22, 40));
         // The etched line across the whole window.
-        for (int x = 0; x < 321; ++x) {
-            QCOMPARE(At(Grab, x, 128), Shadow);
-            QCOMPARE(At(Grab, x, 129), Highlight);
+        for (int X = 0; X < 321; ++X) {
+            QCOMPARE(At(Grab, X, 128), Shadow);
+            QCOMPARE(At(Grab, X, 129), Highlight);
         }
     }
 
-    void theOkButtonEnterAndSpaceCloseEscDoesNotAndACloseRequestCancels()
+    // The OK button is the one control that takes the focus, and the default button: Enter anywhere
+    // answers mrOk. It is no cancel button: Esc leaves the window open. (How buttons, Enter and
+    // close requests end a modal window is the toolkit's, tested with its forms.)
+    void TheOkButtonHasTheFocusAndEnterButNotEsc()
     {
         // Opened over the game window, which each closing activates again, as in the program.
-        GameFixture Game;
-        const struct {
+        TGameFixture Game;
+        const struct TCase {
             TForm *Window;
             TBitBtn *Ok;
-        } Windows[] = {{&Game.Rules, Game.Rules.BitBtn1}, {&Game.About, Game.About.BitBtn1}};
-        for (const auto &[Window, Ok] : Windows) {
-            const struct {
-                const char *Way;
-                std::function<void()> Answer;
-                TModalResult Expected;
-            } Cases[] = {
-                {"click", [Ok] { QTest::mouseClick(Ok, Qt::LeftButton); }, mrOk},
-                {"Space", [] { TypeKey(Qt::Key_Space); }, mrOk},
-                {"Enter", [] { TypeKey(Qt::Key_Return); }, mrOk},
-                {"Enter on the window", [Window] { QTest::keyClick(Window, Qt::Key_Enter, Qt::KeypadModifier); }, mrOk},
-                {"close request", [Window] { Window->close(); }, mrCancel},
-            };
-            for (const auto &Case : Cases) {
+        } Cases[] = {{&Game.Rules, Game.Rules.BitBtn1}, {&Game.About, Game.About.BitBtn1}};
+        for (const TCase &Case : Cases) {
+            for (const Qt::Key Key : {Qt::Key_Space, Qt::Key_Return}) {
                 QWidget *Focus = nullptr;
-                bool OpenAfterEsc = false;
-                const TModalResult Result = AnswerWhileShown(*Window, [&] {
-                    QVERIFY(BecomesActive(Window));
+                bool Active = false, OpenAfterEsc = false;
+                const TModalResult Result = ShowAndAnswer(*Case.Window, [&] {
+                    Active = BecomesActive(Case.Window);
                     Focus = QApplication::focusWidget();
-                    TypeKey(Qt::Key_Escape);
-                    QTest::keyClick(Window, Qt::Key_Escape);
-                    OpenAfterEsc = Window->isVisible() && QApplication::activeModalWidget() == Window;
-                    Case.Answer();
+                    TypeOnModal(Qt::Key_Escape);
+                    QTest::keyClick(Case.Window, Qt::Key_Escape);
+                    OpenAfterEsc = Case.Window->isVisible() && QApplication::activeModalWidget() == Case.Window;
+                    if (Key == Qt::Key_Return)
+                        QTest::keyClick(Case.Window, Qt::Key_Enter, Qt::KeypadModifier);
+                    else
+                        TypeOnModal(Key);
                 });
-                QVERIFY2(Result == Case.Expected, Case.Way);
-                QVERIFY2(OpenAfterEsc, Case.Way);
-                // The button is the one control that takes the focus.
-                QVERIFY2(Focus == Ok, Case.Way);
-                QVERIFY(!Window->isVisible());
+                QCOMPARE(Result, mrOk);
+                QVERIFY(Active);
+                QVERIFY(OpenAfterEsc);
+                QCOMPARE(Focus, Case.Ok);
+                QVERIFY(!Case.Window->isVisible());
             }
         }
     }
 
-    void laterShowingsAreWhereThePlayerLeftTheWindowAndResizingMovesNothing()
+    void LaterShowingsAreWhereThePlayerLeftTheWindowAndResizingMovesNothing()
     {
-        GameFixture Game;
+        TGameFixture Game;
         for (TForm *Window : {static_cast<TForm *>(&Game.Rules), static_cast<TForm *>(&Game.About)}) {
             QList<QRect> Layout;
             for (QWidget *Control : Window->findChildren<QWidget *>())
@@ -368,17 +337,17 @@ private slots:
                        == QPoint((Screen.width() - Outer.width()) / 2, (Screen.height() - Outer.height()) / 2);
             };
             bool FirstCentred = false;
-            AnswerWhileShown(*Window, [&] {
+            ShowAndAnswer(*Window, [&] {
                 FirstCentred = QTest::qWaitFor(Centred, 2000);
                 Window->move(30, 40);
                 Window->resize(200, 90); // cuts off the lower right, the button included
-                TypeKey(Qt::Key_Space);
+                TypeOnModal(Qt::Key_Space);
             });
             QVERIFY(FirstCentred);
             QRect Second;
-            AnswerWhileShown(*Window, [&] {
+            ShowAndAnswer(*Window, [&] {
                 Second = QRect(Window->frameGeometry().topLeft(), Window->size());
-                TypeKey(Qt::Key_Space);
+                TypeOnModal(Qt::Key_Space);
             });
             QCOMPARE(Second, QRect(30, 40, 200, 90));
             QList<QRect> After;
@@ -387,50 +356,7 @@ private slots:
             QCOMPARE(After, Layout);
         }
     }
-
-    void theGameStaysAsItWasAndItsClockRunsWhileEitherIsOpen()
-    {
-        GameFixture Game;
-        QTest::mouseClick(Game->CBitBtn, Qt::LeftButton);
-        QTest::mouseClick(Game->LeftBitBtn, Qt::LeftButton);
-        QTest::mouseClick(Game->ABitBtn, Qt::LeftButton);
-        const TGame Before = Game->Game;
-        const struct {
-            TBitBtn *Command;
-            TForm *Window;
-            Qt::Key Closing;
-        } Cases[] = {{Game->BitBtn4, &Game.Rules, Qt::Key_Space}, {Game->BitBtn5, &Game.About, Qt::Key_Return}};
-        for (const auto &Case : Cases) {
-            QWidget *Opened = nullptr;
-            QString Clock;
-            WhenModalOpens([&](QWidget *Modal) {
-                Opened = Modal;
-                Game.Now += 75.0 / 86400;
-                QVERIFY(QTest::qWaitFor([&] { return Game->TimeEdit->text() == u"00:01:15"_s; }, 2000));
-                Clock = Game->TimeEdit->text();
-                // Clicks on the game window go nowhere meanwhile.
-                QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->DBitBtn->geometry().center());
-                QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->UpBitBtn->geometry().center());
-                TypeKey(Case.Closing);
-            });
-            QTest::mouseClick(Case.Command, Qt::LeftButton);
-            QCOMPARE(Opened, Case.Window);
-            QCOMPARE(Clock, u"00:01:15"_s);
-            QCOMPARE(Case.Window->ModalResult(), mrOk);
-            QVERIFY(Game->Game == Before);
-            QCOMPARE(Game->MoveCount, 1);
-            QCOMPARE(Game->StartTime, 0.25);
-            Game.Now = 0.25;
-        }
-    }
 };
 
-int main(int argc, char *argv[])
-{
-    // The elapsed time is written in the user's locale; these cases are in the C locale.
-    qputenv("LC_ALL", "C.UTF-8");
-    QApplication Application(argc, argv);
-    InfoWindowsTest Test;
-    return QTest::qExec(&Test, argc, argv);
-}
+PUZ_TEST_MAIN_IN_C_LOCALE(TInfoWindowsTest)
 #include "test_info_windows.moc"

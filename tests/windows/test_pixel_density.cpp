@@ -48,15 +48,15 @@ QImage PixelDoubled(const QImage &Image, int Factor)
 int DifferingPixels(const QImage &Left, const QImage &Right)
 {
     int Count = 0;
-    for (int y = 0; y < Left.height(); ++y)
-        for (int x = 0; x < Left.width(); ++x)
-            Count += Left.pixel(x, y) != Right.pixel(x, y);
+    for (int Y = 0; Y < Left.height(); ++Y)
+        for (int X = 0; X < Left.width(); ++X)
+            Count += Left.pixel(X, Y) != Right.pixel(X, Y);
     return Count;
 }
 
 } // namespace
 
-class PixelDensityTest : public QObject {
+class TPixelDensityTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -68,7 +68,7 @@ private slots:
         }
     }
 
-    void windowsAreTheirOneXPicturesMagnified_data()
+    void WindowsAreTheirOneXPicturesMagnified_data()
     {
         QTest::addColumn<int>("Factor");
         QTest::addColumn<QString>("Window");
@@ -77,7 +77,7 @@ private slots:
             for (const QString &Window : {u"game"_s, u"game-selection"_s, u"rules"_s, u"about"_s})
                 QTest::addRow("%s at %d", qPrintable(Window), Factor) << Factor << Window;
     }
-    void windowsAreTheirOneXPicturesMagnified()
+    void WindowsAreTheirOneXPicturesMagnified()
     {
         QFETCH(int, Factor);
         QFETCH(QString, Window);
@@ -86,9 +86,9 @@ private slots:
         QVERIFY(!OneX.isNull());
         // A window never painted would equal itself magnified too.
         QSet<QRgb> Colours;
-        for (int y = 0; y < OneX.height(); ++y)
-            for (int x = 0; x < OneX.width(); ++x)
-                Colours << OneX.pixel(x, y);
+        for (int Y = 0; Y < OneX.height(); ++Y)
+            for (int X = 0; X < OneX.width(); ++X)
+                Colours << OneX.pixel(X, Y);
         QVERIFY2(Colours.size() >= 8, qPrintable(QString::number(Colours.size())));
         QCOMPARE(Shown.size(), OneX.size() * Factor);
         QCOMPARE(DifferingPixels(Shown, PixelDoubled(OneX, Factor)), 0);
@@ -98,5 +98,5 @@ private:
     QTemporaryDir Folders;
 };
 
-QTEST_GUILESS_MAIN(PixelDensityTest)
+QTEST_GUILESS_MAIN(TPixelDensityTest)
 #include "test_pixel_density.moc"

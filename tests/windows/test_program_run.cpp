@@ -1,7 +1,9 @@
 // The program from its entry to its end through a short game: the entry's own steps build the
 // windows, every command is used once, the win closes the main window and ends the event loop.
 // Under the sanitized build LeakSanitizer then checks at exit that everything created was freed.
+#include "GameFixture.h"
 #include "Games.h"
+#include "Modal.h"
 #include "Program.h"
 
 #include <QApplication>
@@ -11,24 +13,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <functional>
-
 namespace {
 
 // Clicks a control of the game window where the player would, through the window system.
 void Click(TGameForm &Form, QWidget *Control)
 {
     QTest::mouseClick(Form.windowHandle(), Qt::LeftButton, {}, Control->geometry().center());
-}
-
-// Answers the next modal window or box from inside its own loop.
-void WhenModalOpens(std::function<void(QWidget *)> Answer)
-{
-    QTimer::singleShot(0, [Answer] {
-        QWidget *Modal = QApplication::activeModalWidget();
-        QVERIFY2(Modal, "no modal window opened");
-        Answer(Modal);
-    });
 }
 
 // Whether a memory segment is shared with another process for writing, as the X server's for
@@ -50,38 +40,35 @@ void AnswerBox(QWidget *Modal, QMessageBox::StandardButton Button)
 // home through a portal, a New game accepted and the shortest win.
 void Play(TGameForm &Form)
 {
-    WhenModalOpens([](QWidget *Rules) { Rules->close(); });
-    Click(Form, Form.BitBtn4);
-    WhenModalOpens([](QWidget *About) { About->close(); });
-    Click(Form, Form.BitBtn5);
-    WhenModalOpens([](QWidget *Box) { AnswerBox(Box, QMessageBox::No); });
-    Click(Form, Form.BitBtn3);
+    const auto Close = [](QWidget *Modal) { Modal->close(); };
+    AnswerModal([&] { Click(Form, Form.BitBtn4); }, Close);
+    AnswerModal([&] { Click(Form, Form.BitBtn5); }, Close);
+    AnswerModal([&] { Click(Form, Form.BitBtn3); }, [](QWidget *Box) { AnswerBox(Box, QMessageBox::No); });
     Click(Form, Form.UpBitBtn); // A from its home onto the portal (1,3) and back
     QCOMPARE(Form.MoveCount, 1);
     // Painted and animated by now: on X every pixel went to the server in its requests.
     if (QGuiApplication::platformName() == u"xcb")
         QVERIFY(!SharesMemoryForWriting());
-    WhenModalOpens([](QWidget *Box) { AnswerBox(Box, QMessageBox::Yes); });
-    Click(Form, Form.BitBtn3);
+    AnswerModal([&] { Click(Form, Form.BitBtn3); }, [](QWidget *Box) { AnswerBox(Box, QMessageBox::Yes); });
     QCOMPARE(Form.MoveCount, 0);
 
-    const std::array Tokens{&TGameForm::ABitBtn, &TGameForm::BBitBtn, &TGameForm::CBitBtn, &TGameForm::DBitBtn};
-    const std::array Arrows{&TGameForm::UpBitBtn, &TGameForm::DownBitBtn, &TGameForm::RightBitBtn, &TGameForm::LeftBitBtn};
     for (const TPress &Press : ShortestWin) {
         QVERIFY(Form.isVisible());
-        Click(Form, Form.*Tokens[Press.Id - 1]);
+        Click(Form, Form.TokenButton(Press.Id));
         if (&Press == &ShortestWin.back())
-            WhenModalOpens([](QWidget *Congratulation) { QTest::keyClick(Congratulation, Qt::Key_Return); });
-        Click(Form, Form.*Arrows[Press.Direction]);
+            AnswerModal([&] { Click(Form, ArrowButton(Form, Press.Direction)); },
+                        [](QWidget *Congratulation) { QTest::keyClick(Congratulation, Qt::Key_Return); });
+        else
+            Click(Form, ArrowButton(Form, Press.Direction));
     }
 }
 
 } // namespace
 
-class ProgramRunTest : public QObject {
+class TProgramRunTest : public QObject {
     Q_OBJECT
 private slots:
-    void aShortGameRunsFromEntryToEnd()
+    void AShortGameRunsFromEntryToEnd()
     {
         // Run in a Wayland session, the window system the program chose there.
         if (const QString Expected = qEnvironmentVariable("PUZ_EXPECTED_PLATFORM"); !Expected.isEmpty())
@@ -117,7 +104,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     ChooseWindowSystem(argc, argv);
     QApplication Application(argc, argv);
-    ProgramRunTest Test;
+    TProgramRunTest Test;
     return QTest::qExec(&Test, argc, argv);
 }
 #include "test_program_run.moc"

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -25,8 +26,14 @@ constexpr int Steps = 2000;
 
 QRect Square(int Col, int Row) { return {1 + 64 * (Col - 1), 1 + 64 * (Row - 1), 64, 64}; }
 
-std::array<TBitBtn *, 4> TokenButtons(TGameForm &Form) { return {Form.ABitBtn, Form.BBitBtn, Form.CBitBtn, Form.DBitBtn}; }
-std::array<TBitBtn *, 4> Arrows(TGameForm &Form) { return {Form.UpBitBtn, Form.DownBitBtn, Form.RightBitBtn, Form.LeftBitBtn}; }
+std::vector<TBitBtn *> TokenButtons(const TGameForm &Form)
+{
+    return {Form.TokenButton(1), Form.TokenButton(2), Form.TokenButton(3), Form.TokenButton(4)};
+}
+std::vector<TBitBtn *> Arrows(const TGameForm &Form)
+{
+    return {ArrowButton(Form, dirUp), ArrowButton(Form, dirDown), ArrowButton(Form, dirRight), ArrowButton(Form, dirLeft)};
+}
 
 // The command letters of the window: "&Выход", "&Новая игра", "&Правила", "&Авторы", and one that
 // belongs to no command.
@@ -40,16 +47,43 @@ const struct {
     {Qt::Key(0x416), u"ж", nullptr},
 };
 
+// The ways a player answers a box or a window.
+void ClickYes(QMessageBox *Box) { QTest::mouseClick(Box->button(QMessageBox::Yes), Qt::LeftButton); }
+void ClickNo(QMessageBox *Box) { QTest::mouseClick(Box->button(QMessageBox::No), Qt::LeftButton); }
+void ClickOk(QMessageBox *Box) { QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton); }
+void PressEnter(QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Return); }
+void PressEsc(QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Escape); }
+void PressY(QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Y); }
+void PressN(QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_N); }
+void CloseBox(QMessageBox *Box) { Box->close(); }
+void PressEnterOnTheFocus(TForm *Window)
+{
+    QTest::keyClick(Window->focusWidget() ? Window->focusWidget() : Window, Qt::Key_Return);
+}
+void ClickAButton(TForm *Window)
+{
+    if (const QList<TBitBtn *> Buttons = Window->findChildren<TBitBtn *>(); !Buttons.isEmpty())
+        QTest::mouseClick(Buttons.front(), Qt::LeftButton);
+}
+void CloseWindow(TForm *Window) { Window->close(); }
+
+struct TConfirmationWay {
+    void (*Answer)(QMessageBox *);
+    bool Yes; // whether the command goes ahead
+};
+const TConfirmationWay ConfirmationWays[] = {{ClickYes, true}, {PressEnter, true}, {PressY, true}, {ClickNo, false},
+                                             {PressEsc, false},  {PressN, false},    {CloseBox, false}};
+void (*const InformationWays[])(QMessageBox *) = {PressEnter, PressEsc, ClickOk, CloseBox};
+void (*const WindowWays[])(TForm *) = {PressEnterOnTheFocus, ClickAButton, CloseWindow};
+
 // How the box or window that a step may open is answered: drawn before every step, whether one opens
 // or not, so that a seed replays the same answers.
 struct TAnswer {
-    int Way;
+    TConfirmationWay Confirmation;
+    void (*Information)(QMessageBox *);
+    void (*Window)(TForm *);
     std::optional<QPoint> ClickMeanwhile; // a click on the game window while the modal one is open
 };
-
-// Confirmation answers: the Yes button, Enter, Y; the No button, Esc, N; a close request (Cancel).
-constexpr int ConfirmationWays = 7;
-bool IsYes(int Way) { return Way % ConfirmationWays < 3; }
 
 // Answers the modal window or box that opens while a step runs, from inside its own loop.
 class TModalAnswerer : public QObject {
@@ -104,50 +138,16 @@ private:
         if (Answer.ClickMeanwhile)
             QTest::mouseClick(GameWindow->windowHandle(), Qt::LeftButton, {}, *Answer.ClickMeanwhile);
         if (Box && Box->windowTitle() == QStringLiteral("Confirm"))
-            AnswerConfirmation(Box, Answer.Way % ConfirmationWays);
+            Answer.Confirmation.Answer(Box);
         else if (Box)
-            AnswerInformation(Box, Answer.Way % 4);
-        else if (auto *Form = qobject_cast<TForm *>(Modal))
-            AnswerWindow(Form, Answer.Way % 3);
-        else
+            Answer.Information(Box);
+        else if (auto *Form = qobject_cast<TForm *>(Modal)) {
+            Answer.Window(Form);
+            // A window without a button to end it still ends by a close request.
+            if (Form->ModalResult() == mrNone)
+                Form->close();
+        } else
             Failures << QStringLiteral("unknown modal %1").arg(Modal->windowTitle());
-    }
-
-    static void AnswerConfirmation(QMessageBox *Box, int Way)
-    {
-        switch (Way) {
-        case 0: QTest::mouseClick(Box->button(QMessageBox::Yes), Qt::LeftButton); break;
-        case 1: QTest::keyClick(Box, Qt::Key_Return); break;
-        case 2: QTest::keyClick(Box, Qt::Key_Y); break;
-        case 3: QTest::mouseClick(Box->button(QMessageBox::No), Qt::LeftButton); break;
-        case 4: QTest::keyClick(Box, Qt::Key_Escape); break;
-        case 5: QTest::keyClick(Box, Qt::Key_N); break;
-        case 6: Box->close(); break;
-        }
-    }
-    static void AnswerInformation(QMessageBox *Box, int Way)
-    {
-        switch (Way) {
-        case 0: QTest::keyClick(Box, Qt::Key_Return); break;
-        case 1: QTest::keyClick(Box, Qt::Key_Escape); break;
-        case 2: QTest::mouseClick(Box->button(QMessageBox::Ok), Qt::LeftButton); break;
-        case 3: Box->close(); break;
-        }
-    }
-    static void AnswerWindow(TForm *Form, int Way)
-    {
-        QList<TBitBtn *> Buttons = Form->findChildren<TBitBtn *>();
-        switch (Way) {
-        case 0: QTest::keyClick(Form->focusWidget() ? Form->focusWidget() : Form, Qt::Key_Return); break;
-        case 1:
-            if (!Buttons.isEmpty())
-                QTest::mouseClick(Buttons.front(), Qt::LeftButton);
-            break;
-        case 2: Form->close(); break;
-        }
-        // A window without a button to end it still ends by a close request.
-        if (Form->ModalResult() == mrNone)
-            Form->close();
     }
 };
 
@@ -190,12 +190,12 @@ private:
 struct TRandomPlayer {
     quint32 Seed;
     QRandomGenerator Random;
-    GameFixture &Fixture;
+    TGameFixture &Fixture;
     TModalAnswerer Answerer;
 
     TGame Model;
     int Count = 0;
-    std::deque<TBitBtn *TGameForm::*> Guide; // a shortest win, as the clicks that play it
+    std::deque<std::function<TBitBtn *(const TGameForm &)>> Guide; // a shortest win, as the clicks that play it
     TGame GuideFrom;                          // the game the guide's next click was planned for
     bool Guided = false;
 
@@ -207,7 +207,7 @@ struct TRandomPlayer {
 
     int Wins = 0, Exits = 0, NewGames = 0, Presses = 0;
 
-    TRandomPlayer(quint32 GivenSeed, GameFixture &Game) : Seed(GivenSeed), Random(GivenSeed), Fixture(Game)
+    TRandomPlayer(quint32 GivenSeed, TGameFixture &Game) : Seed(GivenSeed), Random(GivenSeed), Fixture(Game)
     {
         StartGame();
     }
@@ -257,12 +257,12 @@ struct TRandomPlayer {
             ModalsExpected = 1;
         if (Control == F.BitBtn1) {
             ModalsExpected = 1;
-            CloseExpected = IsYes(Answer.Way);
+            CloseExpected = Answer.Confirmation.Yes;
             Exits += CloseExpected;
         }
         if (Control == F.BitBtn3) {
             ModalsExpected = 1;
-            if (IsYes(Answer.Way)) {
+            if (Answer.Confirmation.Yes) {
                 Model.ResetBoard();
                 Count = 0;
                 Guide.clear();
@@ -309,15 +309,12 @@ struct TRandomPlayer {
             const std::optional<std::vector<TPress>> Win = Solve(Model);
             if (!Win)
                 return std::nullopt;
-            const std::array TokenFields{&TGameForm::ABitBtn, &TGameForm::BBitBtn, &TGameForm::CBitBtn, &TGameForm::DBitBtn};
-            const std::array ArrowFields{&TGameForm::UpBitBtn, &TGameForm::DownBitBtn, &TGameForm::RightBitBtn,
-                                         &TGameForm::LeftBitBtn};
             for (const TPress &Press : *Win) {
-                Guide.push_back(TokenFields[Press.Id - 1]);
-                Guide.push_back(ArrowFields[Press.Direction]);
+                Guide.push_back([Id = Press.Id](const TGameForm &F) { return F.TokenButton(Id); });
+                Guide.push_back([Direction = Press.Direction](const TGameForm &F) { return ArrowButton(F, Direction); });
             }
         }
-        TBitBtn *Control = Form().*Guide.front();
+        TBitBtn *Control = Guide.front()(Form());
         Guide.pop_front();
         return Control->geometry().center();
     }
@@ -403,7 +400,9 @@ struct TRandomPlayer {
         Step = QStringLiteral("step %1, ").arg(Number);
         ModalsExpected = 0;
         CloseExpected = WinExpected = false;
-        TAnswer Answer{int(Random.bounded(ConfirmationWays * 4 * 3)), std::nullopt};
+        TAnswer Answer{ConfirmationWays[Random.bounded(int(std::size(ConfirmationWays)))],
+                       InformationWays[Random.bounded(int(std::size(InformationWays)))],
+                       WindowWays[Random.bounded(int(std::size(WindowWays)))], std::nullopt};
         if (Random.bounded(2))
             Answer.ClickMeanwhile = RandomPoint();
         Answerer.Arm(Answer);
@@ -432,23 +431,23 @@ struct TRandomPlayer {
 
 } // namespace
 
-class RandomInputTest : public QObject {
+class TRandomInputTest : public QObject {
     Q_OBJECT
 private slots:
     // Without a window manager to reactivate it, the game window stayed inactive after a box closed,
     // and its command letters (Alt+letter) did nothing until the player clicked the window.
-    void theFocusComesBackAfterABoxSoTheKeyboardStillWorks()
+    void TheFocusComesBackAfterABoxSoTheKeyboardStillWorks()
     {
-        GameFixture Game;
+        TGameFixture Game;
         TModalAnswerer Answerer;
         Answerer.GameWindow = Game.Form.get();
-        Answerer.Arm({4, std::nullopt}); // Esc
+        Answerer.Arm({{PressEsc, false}, PressEsc, CloseWindow, std::nullopt});
         QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->BitBtn3->geometry().center());
         Answerer.Disarm();
         QCOMPARE(Answerer.Opened.size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), Game.Form.get());
         QCOMPARE(QApplication::focusWidget(), Game->BitBtn3);
-        Answerer.Arm({2, std::nullopt}); // a close request
+        Answerer.Arm({{PressEsc, false}, PressEsc, CloseWindow, std::nullopt});
         QTest::sendKeyEvent(QTest::Click, Game->windowHandle(), Qt::Key(0x41F), QStringLiteral("п"), Qt::AltModifier);
         Answerer.Disarm();
         QCOMPARE(Answerer.Opened, QStringList{QStringLiteral("Правила: ")});
@@ -458,11 +457,11 @@ private slots:
     // came, none lost: an animation dispatches no event. Each click is logged when its button goes
     // down and again once the window's handler for it has returned, so a click handled during
     // another's handler shows up between that one's two entries.
-    void aClickStormQueuedBehindALongPressIsHandledAfterItInOrder()
+    void AClickStormQueuedBehindALongPressIsHandledAfterItInOrder()
     {
         const quint32 Seed = SeedFromEnvironment();
         QRandomGenerator Random(Seed);
-        GameFixture Game;
+        TGameFixture Game;
         // A pressed Left from (4,5) comes onto the portal (3,5) and evicts D, which evicts B, which
         // evicts C: four tokens shrink, travel and grow, the longest press there is.
         Game->Game = *ParseLayout("A=4,5 B=5,4 C=1,2 D=1,4", 1).Game;
@@ -546,10 +545,10 @@ private slots:
             QCOMPARE(Buttons[Token.Id - 1]->geometry(), Square(Token.Col, Token.Row));
     }
 
-    void randomClicksKeysAndAnswersNeverLoseAMove()
+    void RandomClicksKeysAndAnswersNeverLoseAMove()
     {
         const quint32 Seed = SeedFromEnvironment();
-        GameFixture Game;
+        TGameFixture Game;
         TRandomPlayer Player(Seed, Game);
         for (int Number = 0; Number < Steps; ++Number) {
             Player.PlayStep(Number);
@@ -561,5 +560,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RandomInputTest)
+QTEST_MAIN(TRandomInputTest)
 #include "test_random_input.moc"

@@ -1,0 +1,38 @@
+// Test helper: answers the modal window or box that a step opens, from inside the modal's own loop.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Runs Answer on the modal window or box open while it lives, once that modal's own loop runs.
+// A failed check inside Answer returns before the answer, so the modal would never end: it is then
+// closed at once. An answer that leaves it open fails the test, and a close request ends it after
+// thirty seconds, long before Qt Test's own watchdog. No modal at all fails the test as the guard
+// ends.
+class TModalAnswer {
+public:
+    explicit TModalAnswer(std::function<void(QWidget *)> Answer);
+    ~TModalAnswer();
+    TModalAnswer(const TModalAnswer &) = delete;
+    TModalAnswer &operator=(const TModalAnswer &) = delete;
+
+private:
+    QTimer Start, Watchdog;
+    bool Seen = false;
+};
+
+// Runs Open, which shows a modal window or box, with Answer given that modal, and returns what Open
+// returns. Let Answer only record what it sees and answer; check afterwards, so that a failure
+// reports at once.
+template <typename TOpen>
+auto AnswerModal(TOpen &&Open, std::function<void(QWidget *)> Answer)
+{
+    const TModalAnswer Guard(std::move(Answer));
+    return Open();
+}
+
+// Types Key on the control with the focus once the modal window open has become active, as a
+// player's key reaches it.
+void TypeOnModal(Qt::Key Key);
