@@ -50,8 +50,12 @@ void TScreenCentring::Moved(QWidget &Window)
 {
     if (!ShownBefore || FrameKnown)
         return;
+    // Between reparenting the window and laying out the frame around it, the window manager leaves
+    // the window at the frame's top left corner, and the frame read then has nothing above or to the
+    // left. A move can be handled in that moment when the machine is busy; the frame is read again
+    // at a later move, once the window manager has told its extents.
     const QMargins Frame = Window.windowHandle()->frameMargins();
-    if (Frame.isNull())
+    if (Frame.left() == 0 && Frame.top() == 0)
         return;
     FrameKnown = true;
     if (Frame != CentredWith)
