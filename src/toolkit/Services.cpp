@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLocale>
@@ -20,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 #include <utility>
 
@@ -157,17 +157,15 @@ double Time()
 {
     if (TestClock)
         return TestClock();
-    // A local time from Qt costs a time-zone lookup, the dearest part of an idle clock's tick;
-    // the offset from UTC is asked for once a second instead, which still follows a change to or
-    // from summer time within a second.
-    static qint64 OffsetSecond = -1;
-    static qint64 OffsetMs = 0;
-    const qint64 Now = QDateTime::currentMSecsSinceEpoch();
-    if (Now / 1000 != OffsetSecond) {
-        OffsetSecond = Now / 1000;
-        OffsetMs = qint64(QDateTime::fromMSecsSinceEpoch(Now).offsetFromUtc()) * 1000;
-    }
-    return double((Now + OffsetMs) % MsPerDay) / double(MsPerDay);
+    // The C library's local time reads the time zone once and follows summer time from its rules.
+    // Qt's asks the system for the time zone again on every call, the dearest part of an idle
+    // clock's tick.
+    timespec Now{};
+    clock_gettime(CLOCK_REALTIME, &Now);
+    tm Local{};
+    localtime_r(&Now.tv_sec, &Local);
+    const qint64 Ms = (Local.tm_hour * 3600 + Local.tm_min * 60 + Local.tm_sec) * qint64(1000) + Now.tv_nsec / 1000000;
+    return double(Ms) / double(MsPerDay);
 }
 
 void SetClockForTesting(std::function<double()> Clock)
