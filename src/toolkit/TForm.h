@@ -12,7 +12,7 @@ class QEventLoop;
 // Centres a top-level window on the screen by its outer frame the first time it is shown; later
 // showings keep the place where the player left it. The frame is known on X11 only once the window
 // manager has put it around the window; until then the active window's frame is the best guess,
-// corrected when the window first moves.
+// corrected at the first move that finds the frame laid out.
 class TScreenCentring {
 public:
     // Call as the window is about to appear, at the size it will appear with.
