@@ -164,7 +164,8 @@ double Time()
     clock_gettime(CLOCK_REALTIME, &Now);
     tm Local{};
     localtime_r(&Now.tv_sec, &Local);
-    const qint64 Ms = (Local.tm_hour * 3600 + Local.tm_min * 60 + Local.tm_sec) * qint64(1000) + Now.tv_nsec / 1000000;
+    const qint64 Second = Local.tm_hour * 3600 + Local.tm_min * 60 + Local.tm_sec;
+    const qint64 Ms = Second * 1000 + Now.tv_nsec / 1000000;
     return double(Ms) / double(MsPerDay);
 }
 
