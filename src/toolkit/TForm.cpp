@@ -32,6 +32,14 @@ Qt::WindowFlags FlagsFor(TBorderIcons Icons)
     return Flags;
 }
 
+// Between reparenting a window and laying out the frame around it, the window manager leaves the
+// window at the frame's top left corner, and the frame read then has nothing above or to the left.
+// Without a window manager, or before the window is shown, there is no frame at all.
+bool FrameLaidOut(QMargins Frame)
+{
+    return Frame.left() > 0 || Frame.top() > 0;
+}
+
 } // namespace
 
 void TScreenCentring::Showing(QWidget &Window)
@@ -40,7 +48,7 @@ void TScreenCentring::Showing(QWidget &Window)
         return;
     ShownBefore = true;
     QMargins Frame = Window.windowHandle() ? Window.windowHandle()->frameMargins() : QMargins();
-    FrameKnown = !Frame.isNull();
+    FrameKnown = FrameLaidOut(Frame);
     if (!FrameKnown && QApplication::activeWindow())
         Frame = QApplication::activeWindow()->windowHandle()->frameMargins();
     Centre(Window, Frame);
@@ -50,12 +58,10 @@ void TScreenCentring::Moved(QWidget &Window)
 {
     if (!ShownBefore || FrameKnown)
         return;
-    // Between reparenting the window and laying out the frame around it, the window manager leaves
-    // the window at the frame's top left corner, and the frame read then has nothing above or to the
-    // left. A move can be handled in that moment when the machine is busy; the frame is read again
-    // at a later move, once the window manager has told its extents.
+    // A move can be handled before the window manager has laid the frame out when the machine is
+    // busy; the frame is read again at a later move, once the window manager has told its extents.
     const QMargins Frame = Window.windowHandle()->frameMargins();
-    if (Frame.left() == 0 && Frame.top() == 0)
+    if (!FrameLaidOut(Frame))
         return;
     FrameKnown = true;
     if (Frame != CentredWith)
