@@ -63,10 +63,10 @@ private:
 QString WithoutMnemonic(const QString &Caption)
 {
     QString Text;
-    for (qsizetype i = 0; i < Caption.size(); ++i) {
-        if (Caption[i] == u'&' && i + 1 < Caption.size())
-            ++i;
-        Text += Caption[i];
+    for (qsizetype Index = 0; Index < Caption.size(); ++Index) {
+        if (Caption[Index] == u'&' && Index + 1 < Caption.size())
+            ++Index;
+        Text += Caption[Index];
     }
     return Text;
 }
