@@ -12,20 +12,35 @@
 
 namespace {
 
+// What the window shows, in device pixels, after a paint that reaches the screen before returning.
+// On X11 the server's own pixels; the offscreen platform's screen grab gives only the top-left
+// logical size, so there the window is rendered afresh.
+QImage Grab(QWidget &Window)
+{
+    Window.repaint();
+    return QGuiApplication::platformName() == QStringLiteral("xcb")
+        ? Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage()
+        : Window.grab().toImage();
+}
+
 bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
 {
     Window.show();
     Window.activateWindow();
     if (!QTest::qWaitForWindowActive(&Window))
         return false;
-    // In device pixels. On X11 the server's own pixels, after a paint that reaches it before
-    // returning; the offscreen platform's screen grab gives only the top-left logical size, so
-    // there the window is rendered afresh.
-    Window.repaint();
-    const QImage Shown = QGuiApplication::platformName() == QStringLiteral("xcb")
-        ? Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage()
-        : Window.grab().toImage();
-    return Shown.save(Folder.filePath(Name + QStringLiteral(".png")));
+    // The window manager may still be placing a window that has just become active, and the
+    // server's pixels of a window caught in that are partly its background. Two grabs alike a
+    // moment apart are the settled picture.
+    QImage Shown = Grab(Window);
+    for (int Try = 0; Try < 50; ++Try) {
+        QTest::qWait(100);
+        const QImage Again = Grab(Window);
+        if (Again == Shown)
+            return Shown.save(Folder.filePath(Name + QStringLiteral(".png")));
+        Shown = Again;
+    }
+    return false;
 }
 
 } // namespace
