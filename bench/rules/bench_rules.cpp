@@ -53,7 +53,7 @@ void BM_SolveFromStart(benchmark::State &State)
 {
     const TGame Start;
     for (auto _ : State) {
-        const auto Solution = Solve(Start);
+        auto Solution = Solve(Start);
         if (!Solution || Solution->size() != ShortestWin.size())
             State.SkipWithError("no solution as short as the known win");
         benchmark::DoNotOptimize(Solution);

@@ -36,47 +36,6 @@ qint64 ElapsedMilliseconds(double Elapsed)
     return (qRound64(Elapsed * MsPerDay) % MsPerDay + MsPerDay) % MsPerDay;
 }
 
-// A locale's time format without its time-zone and AM/PM fields, so that it writes an elapsed
-// time: with no AM/PM field Qt counts the hours 0 to 23. Quoted text is kept as it is, and so is
-// every other literal except the brackets that held a removed field ("H:mm:ss (t)").
-QString ElapsedTimeFormat(const QString &Format)
-{
-    QString Result;
-    const auto Next = [&](qsizetype Index) { return Index + 1 < Format.size() ? Format[Index + 1] : QChar(); };
-    for (qsizetype Index = 0; Index < Format.size(); ++Index) {
-        const QChar Letter = Format[Index];
-        if (Letter == u'\'') {
-            // Up to the closing quote; a doubled quote inside stands for a quote.
-            Result += Letter;
-            while (++Index < Format.size()) {
-                Result += Format[Index];
-                if (Format[Index] == u'\'') {
-                    if (Next(Index) != u'\'')
-                        break;
-                    Result += Format[++Index];
-                }
-            }
-            continue;
-        }
-        if (Letter == u't') {
-            while (Next(Index) == u't')
-                ++Index;
-        } else if (Letter == u'A' || Letter == u'a') {
-            if (Next(Index) == u'P' || Next(Index) == u'p')
-                ++Index;
-        } else {
-            Result += Letter;
-            continue;
-        }
-        // A quoted '(' would end with a quote, so this one is a literal bracket.
-        if (Result.endsWith(u'(') && Next(Index) == u')') {
-            Result.chop(1);
-            ++Index;
-        }
-    }
-    return Result.trimmed();
-}
-
 // The boxes' button row as the original platform laid it out on every desktop: the affirmative
 // button first and the row centred, where GNOME's and KDE's platform themes would put "&No" first
 // or right-align the row. Every other hint is the application style's.
@@ -181,6 +140,46 @@ QString TimeToText(double Elapsed)
     static const QLocale Locale = QLocale::system();
     static const QString Format = ElapsedTimeFormat(Locale.timeFormat(QLocale::LongFormat));
     return Locale.toString(QTime::fromMSecsSinceStartOfDay(int(Ms / 1000 * 1000)), Format);
+}
+
+// With no AM/PM field Qt counts the hours 0 to 23, as an elapsed time needs. Quoted text is kept as
+// it is, and so is every other literal except the brackets that held a removed field ("H:mm:ss (t)").
+QString ElapsedTimeFormat(const QString &Format)
+{
+    QString Result;
+    const auto Next = [&](qsizetype Index) { return Index + 1 < Format.size() ? Format[Index + 1] : QChar(); };
+    for (qsizetype Index = 0; Index < Format.size(); ++Index) {
+        const QChar Letter = Format[Index];
+        if (Letter == u'\'') {
+            // Up to the closing quote; a doubled quote inside stands for a quote.
+            Result += Letter;
+            while (++Index < Format.size()) {
+                Result += Format[Index];
+                if (Format[Index] == u'\'') {
+                    if (Next(Index) != u'\'')
+                        break;
+                    Result += Format[++Index];
+                }
+            }
+            continue;
+        }
+        if (Letter == u't') {
+            while (Next(Index) == u't')
+                ++Index;
+        } else if (Letter == u'A' || Letter == u'a') {
+            if (Next(Index) == u'P' || Next(Index) == u'p')
+                ++Index;
+        } else {
+            Result += Letter;
+            continue;
+        }
+        // A quoted '(' would end with a quote, so this one is a literal bracket.
+        if (Result.endsWith(u'(') && Next(Index) == u')') {
+            Result.chop(1);
+            ++Index;
+        }
+    }
+    return Result.trimmed();
 }
 
 int MillisecondsToNextSecond(double Elapsed)

@@ -87,8 +87,6 @@ private slots:
               {PastMidnight, u"0:02:05"_s}}},
             // The time zone in brackets ("H:mm:ss (t)") leaves no empty brackets behind.
             {u"es_ES.UTF-8"_s, {{65'700, u"0:01:05"_s}, {36'123'000, u"10:02:03"_s}}},
-            // Quoted text holding the letters of the AM/PM field ("H-'a' 'horo' 'kaj' m:ss t").
-            {u"eo.UTF-8"_s, {{3'723'000, u"1-a horo kaj 2:03"_s}}},
             // The AM/PM field in front ("AP h시 m분 s초 t").
             {u"ko_KR.UTF-8"_s, {{46'923'000, u"13시 2분 3초"_s}}},
         };
@@ -98,6 +96,33 @@ private slots:
                 Expected << Case.Expected;
             QCOMPARE(TimeTextsIn(Locale, Cases), Expected);
         }
+    }
+
+    // The formats themselves, whichever of them the running Qt's locale data holds: Esperanto's,
+    // for one, changed between Qt 6.4 and 6.8.
+    void ElapsedTimeFormatsDropOnlyTheZoneAndTheAmPmField()
+    {
+        const struct {
+            QString Locale, Elapsed;
+        } Cases[] = {
+            {u"HH:mm:ss t"_s, u"HH:mm:ss"_s},
+            {u"h:mm:ss AP t"_s, u"h:mm:ss"_s},
+            {u"h:mm:ss ap"_s, u"h:mm:ss"_s},
+            {u"H:mm:ss (t)"_s, u"H:mm:ss"_s},
+            {u"H:mm:ss (tttt)"_s, u"H:mm:ss"_s},
+            {u"AP h시 m분 s초 t"_s, u"h시 m분 s초"_s},
+            // Quoted text holding the letters of the fields stays (Esperanto in Qt 6.4).
+            {u"H-'a' 'horo' 'kaj' m:ss t"_s, u"H-'a' 'horo' 'kaj' m:ss"_s},
+            {u"HH:mm:ss"_s, u"HH:mm:ss"_s}, // Esperanto from Qt 6.8 on
+            // A doubled quote is a quote, inside quoted text or out of it.
+            {u"h 'o''clock' mm:ss a"_s, u"h 'o''clock' mm:ss"_s},
+            {u"h''mm:ss t"_s, u"h''mm:ss"_s},
+        };
+        for (const auto &[Locale, Elapsed] : Cases)
+            QCOMPARE(ElapsedTimeFormat(Locale), Elapsed);
+        // Written with one, 1 h 2 min 3 s of play reads as Qt 6.4's Esperanto wrote it.
+        QCOMPARE(QLocale::c().toString(QTime(1, 2, 3), ElapsedTimeFormat(u"H-'a' 'horo' 'kaj' m:ss t"_s)),
+                 u"1-a horo kaj 2:03"_s);
     }
 
     void TheApplicationTitleIsTheFileNameCutAtItsFirstStopAndLowered()
