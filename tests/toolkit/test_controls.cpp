@@ -236,8 +236,8 @@ private slots:
         Edit.setFocus();
         const QImage WithCaret = Picture(Edit);
         QVERIFY(WithCaret != Unfocused);
-        QTRY_VERIFY(Picture(Edit) == Unfocused);
-        QTRY_VERIFY(Picture(Edit) == WithCaret);
+        QVERIFY(QTest::qWaitFor([&] { return Picture(Edit) == Unfocused; }));
+        QVERIFY(QTest::qWaitFor([&] { return Picture(Edit) == WithCaret; }));
         QTest::keyClicks(&Edit, u"12"_s);
         QCOMPARE(Edit.text(), u"00:01:05"_s);
     }
@@ -275,7 +275,7 @@ private slots:
         connect(&Timer, &TTimer::Timer, [&] { ++Ticks; });
         QElapsedTimer Clock;
         Clock.start();
-        QTRY_VERIFY(Ticks >= 5);
+        QVERIFY(QTest::qWaitFor([&] { return Ticks >= 5; }));
         // Ticks never come early, so there cannot be more than one per 16 ms after the first.
         const qint64 Elapsed = Clock.elapsed();
         QVERIFY2(Ticks <= Elapsed / 16 + 1, qPrintable(u"%1 ticks in %2 ms"_s.arg(Ticks).arg(Elapsed)));
@@ -295,7 +295,7 @@ private slots:
                 QCOMPARE(Timer.NextTickInterval(), 3);
             }
         });
-        QTRY_VERIFY(Asked.size() >= 3);
+        QVERIFY(QTest::qWaitFor([&] { return Asked.size() >= 3; }));
         QCOMPARE(Asked[0], 16);
         QCOMPARE(Asked[1], 16);
         QCOMPARE(Asked[2], 16);
@@ -303,7 +303,7 @@ private slots:
         Timer.SetEnabled(false);
         Timer.SetNextTick(0);
         const std::size_t Before = Asked.size();
-        QTRY_VERIFY(Asked.size() > Before);
+        QVERIFY(QTest::qWaitFor([&] { return Asked.size() > Before; }));
     }
 
     // A tick that falls due while a handler holds the loop comes in the loop's very next pass.

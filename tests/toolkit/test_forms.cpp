@@ -2,7 +2,7 @@
 #include "Controls.h"
 #include "Fixtures.h"
 #include "Modal.h"
-#include "Services.h"
+#include "MessageBoxes.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 

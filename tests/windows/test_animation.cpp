@@ -238,8 +238,8 @@ private slots:
         QCOMPARE(TimerRuns, 0);
         QCOMPARE(ClicksOnA, 0);
         QCOMPARE(Game->ABitBtn->geometry(), Square(1, 4));
-        QTRY_COMPARE(ClicksOnA, 1);
-        QTRY_COMPARE(TimerRuns, 1);
+        QVERIFY(QTest::qWaitFor([&] { return ClicksOnA == 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return TimerRuns == 1; }));
         QCOMPARE(TimerRunsDuringPress, 0);
     }
 

@@ -258,7 +258,7 @@ private slots:
         AnswerModal([&] { Click(Game->BitBtn3); }, RecordAndAnswer);
         QCOMPARE(Title, QStringLiteral("Confirm"));
         QCOMPARE(Message, QStringLiteral("Вы действительно хотите начать новую игру?"));
-        QTRY_COMPARE(QApplication::focusWidget(), Game->BitBtn3);
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == Game->BitBtn3; }));
         if (Acts) {
             QCOMPARE(Game->Game, TGame());
             QCOMPARE(Game->MoveCount, 0);
@@ -350,7 +350,7 @@ private slots:
             QCOMPARE(Game->MoveCount, 1);
             QCOMPARE(Game->StartTime, 0.25);
             QCOMPARE(Game->focusWidget(), Case.Command);
-            QTRY_COMPARE(QApplication::focusWidget(), Case.Command);
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == Case.Command; }));
             Game.Now = 0.25;
         }
     }
@@ -400,7 +400,8 @@ private slots:
                     [](QWidget *Box) { qobject_cast<QMessageBox *>(Box)->button(QMessageBox::Yes)->click(); });
         QCOMPARE(Game->StartTime, Game.Now);
         QCOMPARE(Game->Timer1->NextTickInterval(), 0);
-        QTRY_COMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:00"));
+        QVERIFY2(QTest::qWaitFor([&] { return Game->TimeEdit->text() == QStringLiteral("00:00:00"); }),
+                 qPrintable(Game->TimeEdit->text()));
         QCOMPARE(Game->Timer1->NextTickInterval(), 1000);
         Game.Now += 1.0 / 86400;
         emit Game->Timer1->Timer();

@@ -445,7 +445,7 @@ private slots:
         QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->BitBtn3->geometry().center());
         Answerer.Disarm();
         QCOMPARE(Answerer.Opened.size(), 1);
-        QTRY_COMPARE(QApplication::activeWindow(), Game.Form.get());
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == Game.Form.get(); }));
         QCOMPARE(QApplication::focusWidget(), Game->BitBtn3);
         Answerer.Arm({{PressEsc, false}, PressEsc, CloseWindow, std::nullopt});
         QTest::sendKeyEvent(QTest::Click, Game->windowHandle(), Qt::Key(0x41F), QStringLiteral("п"), Qt::AltModifier);
@@ -537,7 +537,7 @@ private slots:
             Queue.Post(At);
         QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->LeftBitBtn->geometry().center());
         const QString Where = QStringLiteral("seed %1 (rerun with PUZ_SEED=%1): ").arg(Seed);
-        QTRY_VERIFY_WITH_TIMEOUT(Queue.Empty(), 60'000);
+        QVERIFY(QTest::qWaitFor([&] { return Queue.Empty(); }, 60'000));
         QVERIFY2(Log == Expected, qPrintable(Where + "handled " + Log.join(", ") + "\nexpected " + Expected.join(", ")));
         QVERIFY2(Game->Game == Model, qPrintable(Where + QString::fromStdString(StateText(Game->Game))));
         QCOMPARE(Game->MoveCount, Count);
