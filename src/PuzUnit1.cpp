@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
+#include "MessageBoxes.h"
 #include "Services.h"
 
 #include <QEvent>

@@ -1,8 +1,6 @@
-// The platform services the game uses: time of day, elapsed-time text, pause, beep, message boxes
-// and the application title.
+// The platform services the game uses: time of day, elapsed-time text, pause, beep and the
+// application title.
 #pragma once
-
-#include "ModalResult.h"
 
 #include <QString>
 
@@ -33,9 +31,3 @@ void MessageBeep();
 QString ApplicationTitle();
 // The same rule for any program path.
 QString ApplicationTitleFor(const QString &ProgramPath);
-
-// The confirmation box: "Confirm", a question icon, "&Yes" (default) and "&No" (cancel).
-// Returns mrYes, mrNo, or mrCancel when closed by its title bar.
-TModalResult ConfirmationBox(const QString &Message);
-// The information box: the application title, no icon, one "OK".
-void InformationBox(const QString &Message);
