@@ -3,6 +3,7 @@
 #include "ScreenLog.h"
 #include "Services.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
@@ -21,20 +22,33 @@ struct TTimeText {
     QString Expected;
 };
 
-// What TimeToText writes for each elapsed time when the environment names Locale.
-QStringList TimeTextsIn(const QString &Locale, const std::vector<TTimeText> &Cases)
+// The lines the probe writes when the environment variable Name is Value.
+QStringList ProbeWith(const QString &Name, const QString &Value, const QStringList &Arguments)
 {
     QProcess Probe;
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    Environment.insert(u"LC_ALL"_s, Locale);
+    Environment.insert(Name, Value);
     Probe.setProcessEnvironment(Environment);
-    QStringList Arguments;
-    for (const TTimeText &Case : Cases)
-        Arguments << QString::number(Case.Milliseconds, 'f', 3);
     Probe.start(QStringLiteral(TIME_TEXT_PROBE), Arguments);
     if (!Probe.waitForFinished())
         return {u"the probe did not finish"_s};
     return QString::fromUtf8(Probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// What TimeToText writes for each elapsed time when the environment names Locale.
+QStringList TimeTextsIn(const QString &Locale, const std::vector<TTimeText> &Cases)
+{
+    QStringList Arguments;
+    for (const TTimeText &Case : Cases)
+        Arguments << QString::number(Case.Milliseconds, 'f', 3);
+    return ProbeWith(u"LC_ALL"_s, Locale, Arguments);
+}
+
+// The time of day, in milliseconds, UTC shifted by Offset.
+qint64 TimeOfDayAt(qint64 OffsetMinutes)
+{
+    const qint64 Ms = QDateTime::currentMSecsSinceEpoch() + OffsetMinutes * 60'000;
+    return (Ms % qint64(MsPerDay) + qint64(MsPerDay)) % qint64(MsPerDay);
 }
 
 } // namespace
@@ -42,14 +56,36 @@ QStringList TimeTextsIn(const QString &Locale, const std::vector<TTimeText> &Cas
 class TServicesTest : public QObject {
     Q_OBJECT
 private slots:
-    void TimeIsTheTimeOfDayAndTestsCanReplaceIt()
+    // Checked against the time since the epoch, which no time zone touches, rather than against Qt's
+    // local time: Qt 6.8 rounds to the nearest millisecond where the C library's time is cut.
+    void TimeIsTheTimeOfDayInTheSystemsTimeZone()
     {
-        const double Before = QTime::currentTime().msecsSinceStartOfDay() / MsPerDay;
-        const double Now = Time();
-        const double After = QTime::currentTime().msecsSinceStartOfDay() / MsPerDay;
-        // Midnight may fall between the readings; then the order check means nothing.
-        if (Before <= After)
-            QVERIFY(Before <= Now && Now <= After);
+        const struct {
+            QString Zone;
+            qint64 OffsetMinutes;
+        } Cases[] = {
+            {u"UTC0"_s, 0},
+            {u"<+0530>-5:30"_s, 330},
+            {u"<-03>3"_s, -180},
+            // A zone that cannot be read is UTC, as on a system with no time zone set at all.
+            {u":/nonexistent/zone"_s, 0},
+        };
+        for (const auto &[Zone, OffsetMinutes] : Cases) {
+            const qint64 Before = TimeOfDayAt(OffsetMinutes);
+            const QStringList Lines = ProbeWith(u"TZ"_s, Zone, {});
+            const qint64 After = TimeOfDayAt(OffsetMinutes);
+            QVERIFY2(Lines.size() == 1, qPrintable(Zone + u": "_s + Lines.join(u' ')));
+            const qint64 Now = Lines[0].toLongLong();
+            // A millisecond either way for the rounding; midnight may fall between the readings,
+            // and then the order check means nothing.
+            if (Before <= After)
+                QVERIFY2(Before - 1 <= Now && Now <= After + 1,
+                         qPrintable(u"%1: %2 not within %3..%4"_s.arg(Zone).arg(Now).arg(Before).arg(After)));
+        }
+    }
+
+    void TestsCanReplaceTheClock()
+    {
         SetClockForTesting([] { return 0.75; });
         QCOMPARE(Time(), 0.75);
         SetClockForTesting({});
@@ -154,7 +190,7 @@ private slots:
         SetScreenObserver({});
         QVERIFY(Elapsed >= 20);
         QCOMPARE(Events.size(), size_t(1));
-        QCOMPARE(Events[0].What, TScreenEvent::Sleep);
+        QCOMPARE(Events[0].What, TScreenEvent::Pause);
         QCOMPARE(Events[0].Milliseconds, 20);
     }
 };

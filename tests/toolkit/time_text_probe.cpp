@@ -1,5 +1,6 @@
 // Writes the elapsed-time text of each argument (milliseconds) on a line of its own, in the locale
-// that the environment names: the system locale is read once per process.
+// that the environment names: the system locale is read once per process. With no argument it
+// writes the time of day instead, in milliseconds, in the time zone the environment names.
 #include "Services.h"
 
 #include <QByteArray>
@@ -8,6 +9,8 @@
 int main(int argc, char *argv[])
 {
     QTextStream Out(stdout);
+    if (argc == 1)
+        Out << qRound64(Time() * 86'400'000.0) << '\n';
     for (int Index = 1; Index < argc; ++Index)
         Out << TimeToText(QByteArray(argv[Index]).toDouble() / 86'400'000.0) << '\n';
 }
