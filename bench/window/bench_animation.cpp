@@ -140,7 +140,7 @@ bool CountsMatch(TGameForm &Form, const TScenario &Scenario)
     int Moves = 0, Pauses = 0;
     SetScreenObserver([&](const TScreenEvent &Event) {
         Moves += Event.What == TScreenEvent::Bounds;
-        Pauses += Event.What == TScreenEvent::Sleep;
+        Pauses += Event.What == TScreenEvent::Pause;
     });
     Scenario.Prepare(Form);
     Moves = Pauses = 0;

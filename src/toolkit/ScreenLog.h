@@ -8,10 +8,10 @@
 class QWidget;
 
 struct TScreenEvent {
-    enum Kind { Bounds, Repaint, Sleep, Beep } What;
+    enum Kind { Bounds, Repaint, Pause, Beep } What;
     const QWidget *Control = nullptr; // the control moved, resized or repainted
     QRect NewBounds = {};             // for Bounds
-    int Milliseconds = 0;             // for Sleep
+    int Milliseconds = 0;             // for Pause
 };
 
 using TScreenObserver = std::function<void(const TScreenEvent &)>;

@@ -107,7 +107,7 @@ int MillisecondsToNextSecond(double Elapsed)
 void Sleep(int Milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
-    ReportScreenEvent({.What = TScreenEvent::Sleep, .Milliseconds = Milliseconds});
+    ReportScreenEvent({.What = TScreenEvent::Pause, .Milliseconds = Milliseconds});
 }
 
 void MessageBeep()

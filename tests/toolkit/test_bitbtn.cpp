@@ -456,7 +456,7 @@ private slots:
         QCOMPARE(Events[4].Control, &Button);
         QCOMPARE(Events[5].What, TScreenEvent::Repaint);
         QCOMPARE(Events[5].Control, &Window);
-        QCOMPARE(Events[6].What, TScreenEvent::Sleep);
+        QCOMPARE(Events[6].What, TScreenEvent::Pause);
         QCOMPARE(Events[6].Milliseconds, 1);
         QCOMPARE(Events[7].What, TScreenEvent::Beep);
     }
