@@ -1,17 +1,15 @@
 // The list of every picture.
 #include "Pictures.h"
 
-#include <array>
-
 std::span<const TNamedPicture> AllPictures()
 {
-    static constexpr std::array<TNamedPicture, 17> Pictures{{
+    static constexpr TNamedPicture Pictures[] = {
         {"TokenAPicture", TokenAPicture}, {"TokenBPicture", TokenBPicture}, {"TokenCPicture", TokenCPicture},
         {"TokenDPicture", TokenDPicture}, {"PortalPicture", PortalPicture}, {"CentrePicture", CentrePicture},
         {"LeftGlyph", LeftGlyph},         {"RightGlyph", RightGlyph},       {"UpGlyph", UpGlyph},
         {"DownGlyph", DownGlyph},         {"PadGlyph", PadGlyph},           {"ExitGlyph", ExitGlyph},
         {"NewGameGlyph", NewGameGlyph},   {"RulesGlyph", RulesGlyph},       {"AuthorsGlyph", AuthorsGlyph},
         {"OkGlyph", OkGlyph},             {"MAINICON", MAINICON},
-    }};
+    };
     return Pictures;
 }

@@ -13,8 +13,7 @@ namespace {
 // Cronyx cut its 100-dpi strikes at the point sizes "MS Sans Serif" comes in, and at 8, 10 and 14
 // points their line heights (13, 16 and 24 px) are those of the Windows font at 96 dpi. So a
 // character height is matched by point size, not by pixels: 13 px (10 pt at 96 dpi) is the 14-pixel
-// strike. Only the strikes the windows draw text with are shipped: the token buttons' 24-point font
-// has no caption to draw, so its strike is neither shipped nor loaded.
+// strike. Only the strikes the windows draw text with are shipped.
 struct TStrike {
     int Pixels;
     bool Bold;

@@ -44,8 +44,8 @@ TDrawn Draw(const QFont &Font, const QString &Text)
     return Result;
 }
 
-// The sizes the windows ask for: the window font, its bold form for static texts, the labels, the
-// displays, and the token buttons (which never draw their text).
+// The sizes the windows ask for: the window font, its bold form for static texts, the labels and the
+// displays.
 struct TUse {
     const char *Name;
     int PixelHeight;

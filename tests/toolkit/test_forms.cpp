@@ -260,10 +260,13 @@ private slots:
 
     void TheInformationBoxHasTheApplicationTitleAndOneOk()
     {
-        const std::function<void(QMessageBox *)> Ways[] = {
-            [](QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Return); },
-            [](QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Escape); },
-            [](QMessageBox *Box) { Box->close(); },
+        const struct {
+            const char *Name;
+            std::function<void(QMessageBox *)> Answer;
+        } Ways[] = {
+            {"Enter", [](QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Return); }},
+            {"Esc", [](QMessageBox *Box) { QTest::keyClick(Box, Qt::Key_Escape); }},
+            {"close request", [](QMessageBox *Box) { Box->close(); }},
         };
         for (const auto &Way : Ways) {
             QString Title, ButtonText;
@@ -277,8 +280,9 @@ private slots:
                     Buttons = Box->buttons().size();
                     ButtonText = Box->buttons().front()->text();
                     AnyButtonIcon = !Box->buttons().front()->icon().isNull();
-                    Way(Box);
+                    Way.Answer(Box);
                 });
+            qInfo() << "answered by" << Way.Name;
             QCOMPARE(Title, u"test_forms"_s);
             QCOMPARE(Icon, QMessageBox::NoIcon);
             QCOMPARE(Buttons, 1);

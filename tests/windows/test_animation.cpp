@@ -120,7 +120,7 @@ private slots:
                 Seen << (Event.Control == Game.Form.get() ? QStringLiteral("window")
                                                           : QStringLiteral("%1x%2").arg(Size.width()).arg(Size.height()));
                 break;
-            case TScreenEvent::Sleep: Seen << QStringLiteral("sleep %1").arg(Event.Milliseconds); break;
+            case TScreenEvent::Pause: Seen << QStringLiteral("sleep %1").arg(Event.Milliseconds); break;
             case TScreenEvent::Beep: Seen << QStringLiteral("beep"); break;
             }
         }
@@ -269,9 +269,11 @@ private slots:
                          qPrintable(QStringLiteral("seed %1 (rerun with PUZ_SEED=%1), press %2").arg(Seed).arg(Press)));
         }
         // Stacking never changes: D over A over B over C.
+        const QList<QObject *> TokenButtons{Game->TokenButton(1), Game->TokenButton(2), Game->TokenButton(3),
+                                            Game->TokenButton(4)};
         QStringList Tokens;
         for (QObject *Child : Game->children())
-            if (Child->objectName().size() == 7 && Child->objectName().endsWith(QLatin1String("BitBtn")))
+            if (TokenButtons.contains(Child))
                 Tokens << Child->objectName();
         QCOMPARE(Tokens, (QStringList{"CBitBtn", "BBitBtn", "ABitBtn", "DBitBtn"}));
     }

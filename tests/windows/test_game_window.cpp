@@ -87,10 +87,10 @@ private slots:
         QCOMPARE(Game->findChildren<TShape *>().size(), 25);
         QCOMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:00"));
         QCOMPARE(Game->TurnEdit->text(), QStringLiteral("0"));
-        QCOMPARE(qobject_cast<QAbstractButton *>(Game->BitBtn1)->text(), QStringLiteral("&Выход"));
-        QCOMPARE(qobject_cast<QAbstractButton *>(Game->BitBtn3)->text(), QStringLiteral("&Новая игра"));
-        QCOMPARE(qobject_cast<QAbstractButton *>(Game->BitBtn4)->text(), QStringLiteral("&Правила"));
-        QCOMPARE(qobject_cast<QAbstractButton *>(Game->BitBtn5)->text(), QStringLiteral("&Авторы"));
+        QCOMPARE(Game->BitBtn1->text(), QStringLiteral("&Выход"));
+        QCOMPARE(Game->BitBtn3->text(), QStringLiteral("&Новая игра"));
+        QCOMPARE(Game->BitBtn4->text(), QStringLiteral("&Правила"));
+        QCOMPARE(Game->BitBtn5->text(), QStringLiteral("&Авторы"));
         QVERIFY(Game->TimeEdit->isReadOnly() && Game->TurnEdit->isReadOnly());
     }
 
@@ -287,12 +287,12 @@ private slots:
                 TScreenRecording Recording;
                 QString Caption, Message, Count;
                 std::vector<TScreenEvent::Kind> Before;
-                TScreenEvent::Kind Last = TScreenEvent::Sleep;
+                TScreenEvent::Kind Last = TScreenEvent::Pause;
                 AnswerModal([&] { ClickArrow(*Game, Press.Direction); }, [&](QWidget *Box) {
                     Caption = Box->windowTitle();
                     Message = qobject_cast<QMessageBox *>(Box)->text();
                     for (const TScreenEvent &Event : Recording.Events)
-                        if (Event.What == TScreenEvent::Sleep || Event.What == TScreenEvent::Beep)
+                        if (Event.What == TScreenEvent::Pause || Event.What == TScreenEvent::Beep)
                             Before.push_back(Event.What);
                     Last = Recording.Events.back().What;
                     Count = Game->TurnEdit->text();
@@ -302,7 +302,7 @@ private slots:
                 QCOMPARE(Message, QStringLiteral("Поздравляем! Вы очень умны."));
                 // C's last slide takes no pause, so the only pause is the half second before the beep,
                 // and the beep is the last thing before the box.
-                QCOMPARE(Before, (std::vector{TScreenEvent::Sleep, TScreenEvent::Beep}));
+                QCOMPARE(Before, (std::vector{TScreenEvent::Pause, TScreenEvent::Beep}));
                 QCOMPARE(Last, TScreenEvent::Beep);
                 QCOMPARE(Count, QStringLiteral("11"));
             } else {
