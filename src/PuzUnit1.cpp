@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "PressOutcome.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "Services.h"
@@ -33,9 +34,6 @@ QString ShapeName(int Col, int Row)
         Number = 11 - Number;
     return QStringLiteral("Shape%1").arg(Number);
 }
-
-// A square in words, column then row, as a screen reader says it.
-QString SquareSpoken(int Col, int Row) { return QStringLiteral("клетка %1, %2").arg(Col).arg(Row); }
 
 // Everything that takes input, in creation order: each lies over the ones before it, so the token
 // buttons come last, D on top.
@@ -218,7 +216,7 @@ void TGameForm::Press(TDirection Direction)
         Game.MoveToken(*Token, Direction, *this);
     // Told once the press is done, never from the animation's steps.
     TellBoard();
-    TellOutcome(PressOutcome());
+    TellOutcome(PressOutcome(Game.Selected, TokensBefore, Game.Tokens, SentHome, TokenSpoken));
 }
 
 void TGameForm::TellOutcome(const QString &Text)
@@ -235,24 +233,6 @@ void TGameForm::TellBoard()
         Button->setAccessibleName(TokenSpoken[Token.Id - 1] + QStringLiteral(", ") + SquareSpoken(Token.Col, Token.Row));
         TellChosen(Button, Token.Id == Game.Selected);
     }
-}
-
-QString TGameForm::PressOutcome() const
-{
-    // The pressed token first, then any token its move has pushed on or sent home.
-    const auto Told = [this](const TToken &Token) {
-        QString What;
-        if (SentHome[Token.Id - 1])
-            What = QStringLiteral(" отправлен домой");
-        else if (Token == TokensBefore[Token.Id - 1])
-            What = QStringLiteral(" не сдвинулся");
-        return TokenSpoken[Token.Id - 1] + What + QStringLiteral(": ") + SquareSpoken(Token.Col, Token.Row);
-    };
-    QStringList Parts{Told(Game.Tokens[Game.Selected - 1])};
-    for (const TToken &Token : Game.Tokens)
-        if (Token.Id != Game.Selected && (SentHome[Token.Id - 1] || Token != TokensBefore[Token.Id - 1]))
-            Parts.append(Told(Token));
-    return Parts.join(QStringLiteral(". "));
 }
 
 void TGameForm::ShowCount()
