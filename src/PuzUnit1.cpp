@@ -3,6 +3,7 @@
 #include "PuzUnit1.h"
 
 #include "Accessibility.h"
+#include "Announcement.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "Pictures.h"
@@ -219,12 +220,7 @@ void TGameForm::Press(TDirection Direction)
     TellOutcome(PressOutcome(Game.Selected, TokensBefore, Game.Tokens, SentHome, TokenSpoken));
 }
 
-void TGameForm::TellOutcome(const QString &Text)
-{
-    // On every arrow: a screen reader speaks it on the focused one, the pressed arrow.
-    for (TBitBtn *Arrow : {LeftBitBtn, UpBitBtn, DownBitBtn, RightBitBtn})
-        Announce(Arrow, Text);
-}
+void TGameForm::TellOutcome(const QString &Text) { Announce(this, Text); }
 
 void TGameForm::TellBoard()
 {
@@ -260,8 +256,7 @@ void TGameForm::BitBtn3Click()
     ResetButtons();
     Game.ResetBoard();
     TellBoard();
-    // The last press's outcome belongs to the game that has ended.
-    TellOutcome({});
+    TellOutcome(QStringLiteral("Новая игра: все знаки на исходных клетках"));
 }
 
 void TGameForm::BitBtn4Click() { RuleForm->ShowModal(); }
