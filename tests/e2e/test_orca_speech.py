@@ -49,9 +49,16 @@ def stop(process):
             process.wait()
 
 
+def spoken_text(rest):
+    # Orca 43 writes "SPEECH OUTPUT: 'text'" and then the voice, as "{...}" or "[{...}]"; other
+    # releases may quote or trail differently. Whatever is not recognised is taken whole: the checks
+    # look for the expected text inside it.
+    quoted = re.match(r"""(['"])(.*?)\1(?=\s*(?:[{\[]|$))""", rest)
+    return quoted.group(2) if quoted else rest
+
+
 def plain(text):
-    # Orca's releases write a spoken text with different quoting and trailing voice details, and may
-    # end it with a full stop; compare the words and their punctuation with blanks made single.
+    # Orca may end a text with a full stop or change its case; compare with blanks made single.
     return ' '.join(text.split()).lower()
 
 
@@ -77,7 +84,7 @@ class SpeechLog:
         for line in complete.decode('utf-8', 'replace').splitlines():
             found = re.search(r'SPEECH OUTPUT:\s*(.*)', line)
             if found:
-                self.spoken.append(found.group(1))
+                self.spoken.append(spoken_text(found.group(1)))
         return self.spoken
 
     def set_mark(self):
@@ -87,12 +94,17 @@ class SpeechLog:
         return self.lines()[self.mark:]
 
     def wait_for(self, text, timeout=15.0):
-        """Waits until Orca has said text since the mark, then sets the mark after that line."""
+        """Waits until Orca has said text since the mark, then sets the mark after it.
+
+        The text may come in up to three pieces one after the other: a release may speak a long
+        announcement sentence by sentence."""
         wanted = plain(text)
         def heard():
-            for index, line in enumerate(self.since_mark()):
-                if wanted in plain(line):
-                    return self.mark + index + 1
+            said = self.since_mark()
+            for end in range(1, len(said) + 1):
+                for start in range(max(0, end - 3), end):
+                    if wanted in plain(' '.join(said[start:end])):
+                        return self.mark + end
             return None
         try:
             self.mark = wait_for(heard, f'Orca to say "{text}"', timeout)
