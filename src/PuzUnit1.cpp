@@ -3,9 +3,11 @@
 #include "PuzUnit1.h"
 
 #include "Accessibility.h"
+#include "Announcement.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "PressOutcome.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "MessageBoxes.h"
@@ -34,9 +36,6 @@ QString ShapeName(int Col, int Row)
         Number = 11 - Number;
     return QStringLiteral("Shape%1").arg(Number);
 }
-
-// A square in words, column then row, as a screen reader says it.
-QString SquareSpoken(int Col, int Row) { return QStringLiteral("клетка %1, %2").arg(Col).arg(Row); }
 
 // Everything that takes input, in creation order: each lies over the ones before it, so the token
 // buttons come last, D on top.
@@ -219,15 +218,10 @@ void TGameForm::Press(TDirection Direction)
         Game.MoveToken(*Token, Direction, *this);
     // Told once the press is done, never from the animation's steps.
     TellBoard();
-    TellOutcome(PressOutcome());
+    TellOutcome(PressOutcome(Game.Selected, TokensBefore, Game.Tokens, SentHome, TokenSpoken));
 }
 
-void TGameForm::TellOutcome(const QString &Text)
-{
-    // On every arrow: a screen reader speaks it on the focused one, the pressed arrow.
-    for (TBitBtn *Arrow : {LeftBitBtn, UpBitBtn, DownBitBtn, RightBitBtn})
-        Announce(Arrow, Text);
-}
+void TGameForm::TellOutcome(const QString &Text) { Announce(this, Text); }
 
 void TGameForm::TellBoard()
 {
@@ -236,24 +230,6 @@ void TGameForm::TellBoard()
         Button->setAccessibleName(TokenSpoken[Token.Id - 1] + QStringLiteral(", ") + SquareSpoken(Token.Col, Token.Row));
         TellChosen(Button, Token.Id == Game.Selected);
     }
-}
-
-QString TGameForm::PressOutcome() const
-{
-    // The pressed token first, then any token its move has pushed on or sent home.
-    const auto Told = [this](const TToken &Token) {
-        QString What;
-        if (SentHome[Token.Id - 1])
-            What = QStringLiteral(" отправлен домой");
-        else if (Token == TokensBefore[Token.Id - 1])
-            What = QStringLiteral(" не сдвинулся");
-        return TokenSpoken[Token.Id - 1] + What + QStringLiteral(": ") + SquareSpoken(Token.Col, Token.Row);
-    };
-    QStringList Parts{Told(Game.Tokens[Game.Selected - 1])};
-    for (const TToken &Token : Game.Tokens)
-        if (Token.Id != Game.Selected && (SentHome[Token.Id - 1] || Token != TokensBefore[Token.Id - 1]))
-            Parts.append(Told(Token));
-    return Parts.join(QStringLiteral(". "));
 }
 
 void TGameForm::ShowCount()
@@ -281,8 +257,7 @@ void TGameForm::BitBtn3Click()
     ResetButtons();
     Game.ResetBoard();
     TellBoard();
-    // The last press's outcome belongs to the game that has ended.
-    TellOutcome({});
+    TellOutcome(QStringLiteral("Новая игра: все знаки на исходных клетках"));
 }
 
 void TGameForm::BitBtn4Click() { RuleForm->ShowModal(); }

@@ -64,12 +64,11 @@ private:
     // What a screen reader is told: each token's square and the chosen token, and what a press did.
     void Choose(std::uint8_t Id);
     void TellBoard();
-    QString PressOutcome() const;
     void TellOutcome(const QString &Text);
 
     bool Activated = false;
     std::array<QString, 4> TokenSpoken; // each token's own spoken name, without its square
-    // What the press under way has done, for PressOutcome: where the tokens stood before it, and
+    // What the press under way has done, for its outcome: where the tokens stood before it, and
     // which have been sent home through a portal (some come back to the square they left).
     std::array<TToken, 4> TokensBefore{};
     std::array<bool, 4> SentHome{};

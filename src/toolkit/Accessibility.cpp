@@ -149,13 +149,3 @@ void TellChosen(QWidget *Button, bool Chosen)
     QAccessibleStateChangeEvent Event(Button, Changed);
     QAccessible::updateAccessibility(&Event);
 }
-
-void Announce(QWidget *Widget, const QString &Text)
-{
-    if (Widget->accessibleDescription() != Text) {
-        Widget->setAccessibleDescription(Text); // sends the change itself
-        return;
-    }
-    QAccessibleEvent Event(Widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&Event);
-}

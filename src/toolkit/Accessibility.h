@@ -1,8 +1,6 @@
 // What assistive technology (a screen reader) is told about the toolkit's windows and controls.
 #pragma once
 
-#include <QString>
-
 class QWidget;
 
 // Gives the windows the window role, the bitmap buttons their caption as name and a press action,
@@ -19,7 +17,3 @@ void ReadInLines(QWidget *Window);
 // A button that stands for one of a set of choices: assistive technology sees a radio button,
 // checked while it is the chosen one. Nothing on screen shows the choice.
 void TellChosen(QWidget *Button, bool Chosen);
-
-// Text becomes Widget's description, which a screen reader speaks when Widget has the focus; it is
-// sent again even when unchanged, so a repeated outcome is heard again.
-void Announce(QWidget *Widget, const QString &Text);

@@ -142,11 +142,16 @@ class ScreenReaderTest(unittest.TestCase):
         self.press(ARROWS[arrow])
 
     def listen(self, kind):
-        # Qt sends the changed object, not the new text, with the event; a screen reader reads it then.
+        # Read while the event is handled: an announcement's object lives only until the next one.
         def heard(event):
-            self.events.append((event.type, event.source.name, event.source.description))
+            self.events.append((event.type, event.source.name, event.source.getRole()))
         pyatspi.Registry.registerEventListener(heard, kind)
         self.listeners = getattr(self, 'listeners', []) + [(heard, kind)]
+
+    def announced(self, text):
+        # A notification that becomes showing is what a screen reader speaks at once, wherever the
+        # focus stands.
+        return ('object:state-changed:showing', text, pyatspi.ROLE_NOTIFICATION) in self.events
 
     def test_windows_squares_and_tokens_are_named(self):
         self.assertEqual(self.game.getRole(), pyatspi.ROLE_FRAME)
@@ -165,17 +170,16 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertFalse(has_state(self.control(spoken), pyatspi.STATE_CHECKED), spoken)
 
     def test_presses_tell_where_every_token_went(self):
-        self.listen('object:property-change:accessible-description')
+        self.listen('object:state-changed:showing')
         self.play('C', 'Left')
         squares = dict(START, C=(2, 2))
         self.wait_for_tokens(squares)
-        wait_for(lambda: ('object:property-change:accessible-description', 'Влево', 'Жёлтый знак: клетка 2, 2')
-                 in self.events, 'the outcome told on the pressed arrow')
+        wait_for(lambda: self.announced('Жёлтый знак: клетка 2, 2'), 'the outcome announced')
+        self.assertTrue(has_state(self.control('Влево'), pyatspi.STATE_FOCUSED), 'the focus stays on the arrow')
         # A repeated outcome is told again: the yellow token cannot go further left.
         self.events.clear()
         self.press('Влево')
-        wait_for(lambda: any(e[1] == 'Влево' for e in self.events), 'the outcome told again')
-        self.assertEqual(self.control('Влево').description, 'Жёлтый знак не сдвинулся: клетка 2, 2')
+        wait_for(lambda: self.announced('Жёлтый знак не сдвинулся: клетка 2, 2'), 'the outcome announced again')
         self.assertEqual(self.control('Ходов').queryText().getText(0, -1), '2')
 
         # A comes round to the top row's portal while D stands on A's home: D goes home first.
@@ -187,16 +191,18 @@ class ScreenReaderTest(unittest.TestCase):
         self.play('A', 'Left')
         squares.update(A=START['A'], D=START['D'])
         self.wait_for_tokens(squares)
-        self.assertEqual(self.control('Влево').description,
-                         'Красный знак отправлен домой: клетка 1, 4. Синий знак отправлен домой: клетка 5, 4')
+        wait_for(lambda: self.announced('Красный знак отправлен домой: клетка 1, 4. '
+                                        'Синий знак отправлен домой: клетка 5, 4'), 'both tokens told sent home')
 
         self.press('Новая игра')
         confirm = wait_for(lambda: self.window('Confirm'), 'the confirmation box')
         self.assertIn(confirm.getRole(), (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG))
         keys('Return')
         self.wait_for_tokens(START)
-        self.assertEqual(self.control('Влево').description, '')
+        wait_for(lambda: self.announced('Новая игра: все знаки на исходных клетках'), 'the new game announced')
         self.assertTrue(has_state(self.control(TOKENS['A']), pyatspi.STATE_CHECKED))
+        # The announcements are no part of the window a reader walks through.
+        self.assertEqual([c.name for c in children(self.game) if c.getRole() == pyatspi.ROLE_NOTIFICATION], [])
 
     def test_chosen_state_follows_clicks(self):
         for letter in 'DBCA':
