@@ -15,7 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QDir References(QStringLiteral(PUZ_REFERENCES));
-const QDir Failures(QStringLiteral(PUZ_REFERENCE_FAILURES));
+// One folder a platform: the offscreen and the X runs may fail at the same time.
+const QDir Failures(QStringLiteral(PUZ_REFERENCE_FAILURES) + u'/'
+                    + qEnvironmentVariable("QT_QPA_PLATFORM", u"offscreen"_s));
 
 // The reference faded, so that the differing pixels, in red, stand out wherever they are; the part
 // left out tinted blue.
