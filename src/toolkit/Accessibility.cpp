@@ -59,18 +59,6 @@ private:
     }
 };
 
-// The text of a caption without its accelerator marks; "&&" stands for an ampersand.
-QString WithoutMnemonic(const QString &Caption)
-{
-    QString Text;
-    for (qsizetype Index = 0; Index < Caption.size(); ++Index) {
-        if (Caption[Index] == u'&' && Index + 1 < Caption.size())
-            ++Index;
-        Text += Caption[Index];
-    }
-    return Text;
-}
-
 class TBitBtnAccessible : public QAccessibleWidget {
 public:
     explicit TBitBtnAccessible(TBitBtn *Button) : QAccessibleWidget(Button, QAccessible::Button) {}
@@ -79,7 +67,7 @@ public:
     {
         QString Text = QAccessibleWidget::text(Kind);
         if (Kind == QAccessible::Name && Text.isEmpty())
-            Text = WithoutMnemonic(Button()->text());
+            Text = ShownCaption(Button()->text()).Text;
         return Text;
     }
 

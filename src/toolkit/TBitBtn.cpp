@@ -8,6 +8,7 @@
 #include "ScreenLog.h"
 #include "TForm.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcutEvent>
@@ -20,18 +21,18 @@ namespace {
 constexpr int GlyphGap = 4;
 // From the button's edge to the dotted focus rectangle.
 constexpr int FocusInset = 4;
+// The line under the accelerator letter: one row clear of the baseline, two rows thick, as wide as
+// the letter's advance. Qt places and sizes the line of a mnemonic from the font's metrics by its
+// own rounding, which differs between Qt releases (Qt 6.11 draws it a row higher than 6.4), so
+// the button draws the line itself, where the game's pictures have it.
+constexpr int AcceleratorLineGap = 1;
+constexpr int AcceleratorLineThickness = 2;
 
-// The accelerator letter of a caption, upper-cased: the one after the first single '&'.
+// The accelerator letter of a caption, upper-cased.
 QChar AcceleratorOf(const QString &Caption)
 {
-    for (qsizetype Index = 0; Index + 1 < Caption.size(); ++Index) {
-        if (Caption[Index] != u'&')
-            continue;
-        if (Caption[Index + 1] != u'&')
-            return Caption[Index + 1].toUpper();
-        ++Index; // "&&" stands for an ampersand
-    }
-    return {};
+    const TShownCaption Shown = ShownCaption(Caption);
+    return Shown.Accelerator < 0 ? QChar() : Shown.Text[Shown.Accelerator].toUpper();
 }
 
 // Every other pixel along the edges of Bounds, as the classic focus rectangle.
@@ -111,7 +112,7 @@ QSize TBitBtn::ContentSize() const
 {
     if (text().isEmpty())
         return Face.size();
-    const QSize Caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+    const QSize Caption = fontMetrics().size(0, ShownCaption(text()).Text);
     return {Face.width() + GlyphGap + Caption.width(), std::max(Face.height(), Caption.height())};
 }
 
@@ -187,17 +188,37 @@ void TBitBtn::paintEvent(QPaintEvent *Event)
     const int ContentLeft = (width() - Content.width()) / 2 + Shift.x();
     Painter.drawImage(ContentLeft, (height() - Face.height()) / 2 + Shift.y(), Face);
     if (!text().isEmpty()) {
-        const QSize Caption = fontMetrics().size(Qt::TextShowMnemonic, text());
-        const QRect CaptionBounds(QPoint(ContentLeft + Face.width() + GlyphGap,
-                                         (height() - Caption.height()) / 2 + Shift.y()),
-                                  Caption);
+        const QFontMetrics Metrics = fontMetrics();
+        const TShownCaption Shown = ShownCaption(text());
+        const QSize Caption = Metrics.size(0, Shown.Text);
+        const QPoint CaptionTopLeft(ContentLeft + Face.width() + GlyphGap,
+                                    (height() - Caption.height()) / 2 + Shift.y());
         Painter.setPen(Colours.color(QPalette::WindowText));
-        Painter.drawText(CaptionBounds, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        Painter.drawText(QRect(CaptionTopLeft, Caption), Qt::AlignCenter, Shown.Text);
+        if (Shown.Accelerator >= 0)
+            Painter.fillRect(CaptionTopLeft.x() + Metrics.horizontalAdvance(Shown.Text.left(Shown.Accelerator)),
+                             CaptionTopLeft.y() + Metrics.ascent() + AcceleratorLineGap,
+                             Metrics.horizontalAdvance(Shown.Text[Shown.Accelerator]), AcceleratorLineThickness,
+                             Colours.color(QPalette::WindowText));
     }
 
     if (Focused)
         DrawFocusRect(Painter, rect().adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset),
                       Colours.color(QPalette::WindowText));
+}
+
+TShownCaption ShownCaption(const QString &Caption)
+{
+    TShownCaption Shown;
+    for (qsizetype Index = 0; Index < Caption.size(); ++Index) {
+        if (Caption[Index] == u'&' && Index + 1 < Caption.size()) {
+            ++Index;
+            if (Caption[Index] != u'&' && Shown.Accelerator < 0)
+                Shown.Accelerator = Shown.Text.size();
+        }
+        Shown.Text += Caption[Index];
+    }
+    return Shown;
 }
 
 TBitBtn *NewOkBitBtn(TForm *Window, QRect Bounds, const QString &Caption)

@@ -46,6 +46,15 @@ private:
     TModalResult ClickResult = mrNone;
 };
 
+// A caption as a button shows it: the text without its accelerator marks ("&&" stands for an
+// ampersand), and where in that text the accelerator letter is, the one after the first single '&'
+// (-1 for none).
+struct TShownCaption {
+    QString Text;
+    qsizetype Accelerator = -1;
+};
+TShownCaption ShownCaption(const QString &Caption);
+
 // A button of the OK kind on Window: the OK glyph left of Caption, a click answers mrOk, and it is
 // the window's default button. It is no cancel button, so Esc leaves the window open.
 TBitBtn *NewOkBitBtn(TForm *Window, QRect Bounds, const QString &Caption = QStringLiteral("OK"));

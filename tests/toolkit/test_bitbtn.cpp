@@ -208,29 +208,64 @@ private slots:
                  qPrintable(u"margins %1 and %2"_s.arg(LeftMargin).arg(RightMargin)));
     }
 
+    void TheAcceleratorLetterIsUnderlinedAndTheAmpersandNotShown_data()
+    {
+        QTest::addColumn<QString>("Caption");
+        QTest::addColumn<int>("Letter");
+        QTest::newRow("first letter") << u"&Нов"_s << 0;
+        QTest::newRow("middle letter") << u"Н&ов"_s << 1;
+        QTest::newRow("last letter") << u"Но&в"_s << 2;
+    }
     void TheAcceleratorLetterIsUnderlinedAndTheAmpersandNotShown()
     {
+        QFETCH(QString, Caption);
+        QFETCH(int, Letter);
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
         const QRect Bounds(10, 10, 89, 25);
-        TBitBtn Marked(&Window, Bounds, TwoFrameGlyph, 2, u"Н&ов"_s);
+        TBitBtn Marked(&Window, Bounds, TwoFrameGlyph, 2, Caption);
         TBitBtn Plain(&Window, Bounds, TwoFrameGlyph, 2, u"Нов"_s);
         const QImage WithMark = Grab(Marked), Without = Grab(Plain);
-        // The captions are laid out alike; the one difference is a line under the second letter.
+        // The captions are laid out alike; the one difference is a line under the letter, as wide
+        // as its advance, two rows thick and one row clear of the baseline, on every Qt release.
         const QFontMetrics Metrics = Marked.fontMetrics();
-        const int CaptionWidth = Metrics.horizontalAdvance(u"Нов"_s);
+        // The caption's box is whole pixels, so a scalable font's fractional advances round up.
+        const int CaptionWidth = Metrics.size(0, u"Нов"_s).width();
         const int CaptionLeft = (Bounds.width() - (6 + 4 + CaptionWidth)) / 2 + 6 + 4;
-        const int LetterLeft = CaptionLeft + Metrics.horizontalAdvance(u"Н"_s);
-        const int LetterRight = CaptionLeft + Metrics.horizontalAdvance(u"Но"_s);
+        const int LetterLeft = CaptionLeft + Metrics.horizontalAdvance(u"Нов"_s.left(Letter));
+        const int LetterRight = CaptionLeft + Metrics.horizontalAdvance(u"Нов"_s.left(Letter + 1));
         const int Baseline = (Bounds.height() - Metrics.height()) / 2 + Metrics.ascent();
-        int Differences = 0;
+        const QRect Line(LetterLeft, Baseline + 1, LetterRight - LetterLeft, 2);
         for (int Y = 0; Y < Bounds.height(); ++Y)
-            for (int X = 0; X < Bounds.width(); ++X)
-                if (WithMark.pixel(X, Y) != Without.pixel(X, Y)) {
-                    ++Differences;
-                    QVERIFY2(X >= LetterLeft - 1 && X <= LetterRight && Y >= Baseline,
-                             qPrintable(u"difference at %1, %2"_s.arg(X).arg(Y)));
-                }
-        QVERIFY(Differences >= LetterRight - LetterLeft - 2);
+            for (int X = 0; X < Bounds.width(); ++X) {
+                const bool Differs = WithMark.pixel(X, Y) != Without.pixel(X, Y);
+                QVERIFY2(Differs == Line.contains(X, Y),
+                         qPrintable(u"%1 at %2, %3"_s.arg(Differs ? u"difference"_s : u"no line"_s).arg(X).arg(Y)));
+                if (Differs)
+                    QCOMPARE(WithMark.pixel(X, Y), Marked.palette().color(QPalette::WindowText).rgb());
+            }
+    }
+
+    void ACaptionShowsWithoutItsMarks_data()
+    {
+        QTest::addColumn<QString>("Caption");
+        QTest::addColumn<QString>("Shown");
+        QTest::addColumn<int>("Accelerator");
+        QTest::newRow("first letter") << u"&Выход"_s << u"Выход"_s << 0;
+        QTest::newRow("after a space") << u"Новая &игра"_s << u"Новая игра"_s << 6;
+        QTest::newRow("no mark") << u"Вернуться к игре"_s << u"Вернуться к игре"_s << -1;
+        QTest::newRow("a doubled mark is an ampersand") << u"A&&B"_s << u"A&B"_s << -1;
+        QTest::newRow("an ampersand, then the letter") << u"&&&x"_s << u"&x"_s << 1;
+        QTest::newRow("only the first mark counts") << u"&a&b"_s << u"ab"_s << 0;
+        QTest::newRow("a mark at the end stays") << u"x&"_s << u"x&"_s << -1;
+    }
+    void ACaptionShowsWithoutItsMarks()
+    {
+        QFETCH(QString, Caption);
+        QFETCH(QString, Shown);
+        QFETCH(int, Accelerator);
+        const TShownCaption Result = ShownCaption(Caption);
+        QCOMPARE(Result.Text, Shown);
+        QCOMPARE(Result.Accelerator, Accelerator);
     }
 
     void EnterAndSpacePressTheFocusedButton()

@@ -1,5 +1,7 @@
 // Writes what the game, Rules and About windows show on screen as PNG files into the folder given,
-// at whatever device pixel ratio the environment sets: the ratio is fixed once per process.
+// at whatever device pixel ratio the environment sets: the ratio is fixed once per process. Beside
+// a grab whose clock shows, NAME.masked gives the clock's rectangle in device pixels: its text
+// follows the locale's time format, so comparisons leave it out.
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
@@ -7,8 +9,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <QTextStream>
 
 namespace {
 
@@ -21,6 +25,19 @@ QImage Grab(QWidget &Window)
     return QGuiApplication::platformName() == QStringLiteral("xcb")
         ? Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage()
         : Window.grab().toImage();
+}
+
+// The clock's place in the game window's grab NAME.png, for comparisons to leave out.
+bool WriteClockMask(const TGameForm &Game, const QDir &Folder, const QString &Name)
+{
+    QFile Masked(Folder.filePath(Name + QStringLiteral(".masked")));
+    if (!Masked.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const qreal Ratio = Game.devicePixelRatioF();
+    const QRect Clock = Game.TimeEdit->geometry();
+    QTextStream(&Masked) << qRound(Clock.left() * Ratio) << ' ' << qRound(Clock.top() * Ratio) << ' '
+                         << qRound(Clock.width() * Ratio) << ' ' << qRound(Clock.height() * Ratio) << '\n';
+    return Masked.error() == QFile::NoError;
 }
 
 bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
@@ -60,11 +77,13 @@ int main(int argc, char *argv[])
     TGameForm Game;
     RuleForm = &Rules;
     AboutForm = &About;
-    bool Written = ShowAndWrite(Game, Folder, QStringLiteral("game"));
+    bool Written = ShowAndWrite(Game, Folder, QStringLiteral("game"))
+        && WriteClockMask(Game, Folder, QStringLiteral("game"));
     // A focused display box with part of its text selected: selection, caret and text together.
     Game.TimeEdit->setFocus();
     Game.TimeEdit->setSelection(0, 4);
-    Written = Written && ShowAndWrite(Game, Folder, QStringLiteral("game-selection"));
+    Written = Written && ShowAndWrite(Game, Folder, QStringLiteral("game-selection"))
+        && WriteClockMask(Game, Folder, QStringLiteral("game-selection"));
     Written = Written && ShowAndWrite(Rules, Folder, QStringLiteral("rules"));
     Written = Written && ShowAndWrite(About, Folder, QStringLiteral("about"));
     return Written ? 0 : 1;

@@ -1,0 +1,61 @@
+// The game, Rules and About windows grabbed by the grab probe, and pictures compared pixel by pixel.
+#include "WindowGrabs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder)
+{
+    QProcess Process;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    if (Environment.value(u"QT_QPA_PLATFORM"_s) == u"xcb"_s) {
+        // A desktop of Factor × 96 dpi: Qt derives the ratio from the display's density, as on a
+        // player's screen, and the grabs are the X server's pixels.
+        Environment.remove(u"QT_SCALE_FACTOR"_s);
+        Environment.remove(u"QT_ENABLE_HIGHDPI_SCALING"_s);
+        Environment.insert(u"QT_FONT_DPI"_s, QString::number(96 * Factor));
+    } else {
+        // The factor alone sets the ratio: the machine's display and its settings play no part.
+        Environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        Environment.insert(u"QT_ENABLE_HIGHDPI_SCALING"_s, u"0"_s);
+        Environment.insert(u"QT_SCALE_FACTOR"_s, QString::number(Factor));
+    }
+    Process.setProcessEnvironment(Environment);
+    Process.setProcessChannelMode(QProcess::ForwardedChannels);
+    Process.start(Probe, {Folder});
+    return Process.waitForFinished(60'000) && Process.exitStatus() == QProcess::NormalExit
+        && Process.exitCode() == 0;
+}
+
+QImage GrabOf(const QString &File)
+{
+    return QImage(File).convertToFormat(QImage::Format_RGB32);
+}
+
+QRegion MaskedPartOf(const QString &GrabFile)
+{
+    const QFileInfo Grab(GrabFile);
+    QFile Masks(Grab.dir().filePath(Grab.completeBaseName() + u".masked"_s));
+    QRegion Masked;
+    if (!Masks.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Masked;
+    QTextStream Lines(&Masks);
+    int Left, Top, Width, Height;
+    while ((Lines >> Left >> Top >> Width >> Height).status() == QTextStream::Ok)
+        Masked += QRect(Left, Top, Width, Height);
+    return Masked;
+}
+
+int DifferingPixels(const QImage &Left, const QImage &Right, const QRegion &Masked)
+{
+    int Count = 0;
+    for (int Y = 0; Y < Left.height(); ++Y)
+        for (int X = 0; X < Left.width(); ++X)
+            Count += Left.pixel(X, Y) != Right.pixel(X, Y) && !Masked.contains(QPoint(X, Y));
+    return Count;
+}

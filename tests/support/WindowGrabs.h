@@ -1,0 +1,22 @@
+// Test helper: the game, Rules and About windows grabbed by the grab probe, in a process of its own,
+// and pictures compared pixel by pixel.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QString>
+
+// Runs Probe (tests/windows/window_grab_probe), which writes every window's grab as NAME.png into
+// Folder at device pixel ratio Factor: offscreen, or on the X desktop when QT_QPA_PLATFORM=xcb.
+bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder);
+
+// A grab as 32-bit RGB, whatever format its file has.
+QImage GrabOf(const QString &File);
+
+// The part of grab NAME.png whose pixels change from run to run, as the probe wrote it beside the
+// grab (NAME.masked, one "x y width height" a line, in device pixels): empty for a window that
+// has none.
+QRegion MaskedPartOf(const QString &GrabFile);
+
+// How many pixels of two pictures of one size differ, those in Masked left out.
+int DifferingPixels(const QImage &Left, const QImage &Right, const QRegion &Masked = {});
