@@ -547,13 +547,13 @@ private slots:
         for (int Y = 2; Y <= 12; ++Y)
             for (int X = 5; X <= 9; ++X) {
                 const QString Where = QStringLiteral("(%1, %2)").arg(X).arg(Y);
-                const bool Middle = X == 7, Inside = X >= 6 && X <= 8;
+                const bool MiddleColumn = X == 7, Inside = X >= 6 && X <= 8;
                 QRgb Expected = Olive;
                 if (Y == 6 && (X == 5 || X == 9))
                     Expected = Maroon;
-                else if (!Inside || Y == 9 || (Y == 8 && !Middle))
+                else if (!Inside || Y == 9 || (Y == 8 && !MiddleColumn))
                     Expected = Olive;
-                else if ((Y == 2 || Y == 10 || Y == 12) && !Middle)
+                else if ((Y == 2 || Y == 10 || Y == 12) && !MiddleColumn)
                     Expected = DarkGrey;
                 else
                     Expected = Black;
