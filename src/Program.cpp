@@ -103,7 +103,5 @@ TApplicationSetUp::TApplicationSetUp()
 
 TProgram::TProgram()
 {
-    RuleForm = &Rules;
-    AboutForm = &About;
     GameForm.show();
 }

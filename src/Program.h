@@ -2,8 +2,6 @@
 // the choice of window system before the application object exists, and the three windows.
 #pragma once
 
-#include "PuzAvtUnit1.h"
-#include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
 
 // Call before the application object is made. Unless the user named a platform (QT_QPA_PLATFORM or
@@ -23,7 +21,7 @@ struct TApplicationSetUp {
 // The game window with the Rules and About windows it opens, the game window shown.
 struct TProgram : TApplicationSetUp {
     TProgram();
-    TGameForm GameForm;
     TRuleForm Rules;
     TAboutForm About;
+    TGameForm GameForm{Rules, About};
 };

@@ -8,8 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-TAboutForm *AboutForm = nullptr;
-
 TAboutForm::TAboutForm() : TForm(u"Авторы"_s, {321, 168}, TBorderStyle::Sizeable, {})
 {
     setFont(SansSerifFont(11, false));

@@ -17,6 +17,3 @@ public:
     TBevel *Bevel2;
     TBitBtn *BitBtn1;
 };
-
-// The one instance, created hidden at start-up after the game window.
-extern TAboutForm *AboutForm;

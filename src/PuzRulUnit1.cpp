@@ -8,8 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-TRuleForm *RuleForm = nullptr;
-
 TRuleForm::TRuleForm() : TForm(u"Правила"_s, {583, 355}, TBorderStyle::Sizeable, {.Minimize = true})
 {
     setFont(SansSerifFont(11, false));

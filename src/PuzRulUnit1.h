@@ -25,6 +25,3 @@ public:
     TBevel *Bevel1;
     TBitBtn *BitBtn1;
 };
-
-// The one instance, created hidden at start-up after the game window.
-extern TRuleForm *RuleForm;

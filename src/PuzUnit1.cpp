@@ -73,8 +73,9 @@ const TWindowedControl WindowedControls[] = {
 
 } // namespace
 
-TGameForm::TGameForm()
-    : TForm(QStringLiteral("Пятиполь"), {423, 327}, TBorderStyle::Single, {.SystemMenu = true, .Minimize = true})
+TGameForm::TGameForm(TRuleForm &Rules, TAboutForm &About)
+    : TForm(QStringLiteral("Пятиполь"), {423, 327}, TBorderStyle::Single, {.SystemMenu = true, .Minimize = true}),
+      RuleForm(Rules), AboutForm(About)
 {
     setFont(SansSerifFont(11, false));
     CreateControls();
@@ -260,8 +261,8 @@ void TGameForm::BitBtn3Click()
     TellOutcome(QStringLiteral("Новая игра: все знаки на исходных клетках"));
 }
 
-void TGameForm::BitBtn4Click() { RuleForm->ShowModal(); }
-void TGameForm::BitBtn5Click() { AboutForm->ShowModal(); }
+void TGameForm::BitBtn4Click() { RuleForm.ShowModal(); }
+void TGameForm::BitBtn5Click() { AboutForm.ShowModal(); }
 
 void TGameForm::Timer1Timer()
 {

@@ -4,6 +4,8 @@
 
 #include "Board.h"
 #include "Controls.h"
+#include "PuzAvtUnit1.h"
+#include "PuzRulUnit1.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 
@@ -12,7 +14,9 @@
 class TGameForm : public TForm, public TBoardView {
     Q_OBJECT
 public:
-    TGameForm();
+    // The Rules and About windows are the ones the Rules and Authors commands open; they outlive
+    // the game window.
+    TGameForm(TRuleForm &Rules, TAboutForm &About);
 
     // The game of this window, and the counter and clock of the current game.
     TGame Game;
@@ -56,6 +60,10 @@ public:
 
 protected:
     bool event(QEvent *Event) override;
+
+private:
+    TRuleForm &RuleForm;
+    TAboutForm &AboutForm;
 
 private:
     void CreateControls();

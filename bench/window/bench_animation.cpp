@@ -165,7 +165,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    TGameForm Form;
+    TRuleForm Rules;
+    TAboutForm About;
+    TGameForm Form(Rules, About);
     Form.show();
     // Side by side with the game window, so neither hides any of the other's drawing.
     QWidget Floor;

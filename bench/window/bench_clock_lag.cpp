@@ -84,7 +84,9 @@ int main(int argc, char *argv[])
     QApplication Application(argc, argv);
     const int Seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
-    TGameForm Form;
+    TRuleForm Rules;
+    TAboutForm About;
+    TGameForm Form(Rules, About);
     Form.show();
     // The first second includes showing the window; from then on every new second counts.
     std::unique_ptr<TLagMeter> Meter;

@@ -23,9 +23,7 @@ struct TGameFixture {
     TGameFixture()
     {
         SetClockForTesting([this] { return Now; });
-        RuleForm = &Rules;
-        AboutForm = &About;
-        Form = std::make_unique<TGameForm>();
+        Form = std::make_unique<TGameForm>(Rules, About);
         Form->show();
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));

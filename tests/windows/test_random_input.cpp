@@ -226,7 +226,7 @@ struct TRandomPlayer {
     // A new program run: a fresh window in place of the closed one.
     void RestartWindow()
     {
-        Fixture.Form = std::make_unique<TGameForm>();
+        Fixture.Form = std::make_unique<TGameForm>(Fixture.Rules, Fixture.About);
         Fixture->show();
         Fixture->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Fixture.Form.get()));

@@ -74,9 +74,7 @@ int main(int argc, char *argv[])
 
     TRuleForm Rules;
     TAboutForm About;
-    TGameForm Game;
-    RuleForm = &Rules;
-    AboutForm = &About;
+    TGameForm Game(Rules, About);
     bool Written = ShowAndWrite(Game, Folder, QStringLiteral("game"))
         && WriteClockMask(Game, Folder, QStringLiteral("game"));
     // A focused display box with part of its text selected: selection, caret and text together.
