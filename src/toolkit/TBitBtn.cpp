@@ -22,9 +22,11 @@ constexpr int GlyphGap = 4;
 // From the button's edge to the dotted focus rectangle.
 constexpr int FocusInset = 4;
 // The line under the accelerator letter: one row clear of the baseline, two rows thick, as wide as
-// the letter's advance. Qt places and sizes the line of a mnemonic from the font's metrics by its
-// own rounding, which differs between Qt releases (Qt 6.11 draws it a row higher than 6.4), so
-// the button draws the line itself, where the game's pictures have it.
+// the letter's advance. Qt places a mnemonic's line from the font's underline position, thickness
+// and descent by rules that change between releases: for the 11-px strike (position 1, thickness
+// 2, descent 2) Qt 6.4 and 6.8 leave a row clear, while Qt 6.11 keeps the whole thick line inside
+// the descent and so pulls it up against the letters. The button draws the line itself, the same
+// on every release.
 constexpr int AcceleratorLineGap = 1;
 constexpr int AcceleratorLineThickness = 2;
 
