@@ -22,10 +22,7 @@
 
 namespace {
 
-constexpr int Pitch = 64; // a square, a token button and one square of travel, in pixels
 constexpr int DotSize = 4; // a token on its way home shrinks to this
-
-QRect SquareBounds(int Col, int Row) { return {1 + Pitch * (Col - 1), 1 + Pitch * (Row - 1), Pitch, Pitch}; }
 
 // The board's squares are named row by row, except that the first two names of the top row's end
 // and the second row's start are swapped.
@@ -72,6 +69,11 @@ const TWindowedControl WindowedControls[] = {
 };
 
 } // namespace
+
+QRect SquareBounds(int Col, int Row)
+{
+    return {1 + Pitch * (Col - 1), 1 + Pitch * (Row - 1), Pitch, Pitch};
+}
 
 TGameForm::TGameForm(TRuleForm &Rules, TAboutForm &About)
     : TForm(QStringLiteral("Пятиполь"), {423, 327}, TBorderStyle::Single, {.SystemMenu = true, .Minimize = true}),

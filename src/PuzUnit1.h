@@ -11,6 +11,11 @@
 
 #include <array>
 
+// A square, a token button and one square of travel, in pixels.
+constexpr int Pitch = 64;
+// Where square (Col, Row) lies in the game window; a token button at rest covers it exactly.
+QRect SquareBounds(int Col, int Row);
+
 class TGameForm : public TForm, public TBoardView {
     Q_OBJECT
 public:

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int Repetitions = 21;
 constexpr double Target = 1.3; // at most this many times the floor
-constexpr int Pitch = 64;
 
 // Waits until the X server has carried out every request sent so far, so that a timing includes
 // the drawing that the server still had to do.
@@ -38,7 +37,7 @@ void WaitForServer()
 
 void PlaceButton(TGameForm &Form, std::uint8_t Id, int Col, int Row)
 {
-    Form.TokenButton(Id)->setGeometry(1 + Pitch * (Col - 1), 1 + Pitch * (Row - 1), Pitch, Pitch);
+    Form.TokenButton(Id)->setGeometry(SquareBounds(Col, Row));
 }
 
 // The game as the layout says, every token button on its token's square.

@@ -159,7 +159,7 @@ bool TGameOnScreen::Start()
 void TGameOnScreen::ClickToken(const TGame &Game, std::uint8_t Id) const
 {
     const TToken &Token = Game.Tokens[Id - 1];
-    Click(Layout::Square(Token.Col, Token.Row));
+    Click(SquareBounds(Token.Col, Token.Row));
 }
 
 TWindowId TGameOnScreen::WaitForWindow(const QString &Title, int Timeout) const
@@ -218,7 +218,7 @@ QString LayoutOnScreen(const QImage &Client)
     QStringList Strays;
     for (int Row = 1; Row <= BoardSize; ++Row)
         for (int Col = 1; Col <= BoardSize; ++Col) {
-            const QImage Square = Client.copy(Layout::Square(Col, Row));
+            const QImage Square = Client.copy(SquareBounds(Col, Row));
             const QString Place = QStringLiteral("%1,%2").arg(Col).arg(Row);
             if (const std::uint8_t Id = TokenShown(Square))
                 Places[Id - 1] << Place;

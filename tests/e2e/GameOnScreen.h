@@ -22,7 +22,6 @@ constexpr QRect BitBtn1{329, 297, 89, 25}; // Exit
 constexpr QRect BitBtn3{329, 265, 89, 25}; // New game
 constexpr QRect BitBtn4{329, 233, 89, 25}; // Rules
 constexpr QRect BitBtn5{329, 201, 89, 25}; // Authors
-inline QRect Square(int Col, int Row) { return {1 + 64 * (Col - 1), 1 + 64 * (Row - 1), 64, 64}; }
 QRect Arrow(TDirection Direction);
 } // namespace Layout
 

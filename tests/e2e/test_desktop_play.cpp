@@ -154,7 +154,7 @@ private slots:
             5000);
         QVERIFY2(Shown, qPrintable(Layout + QStringLiteral("; wrong: ") + Differences.join(u' ')));
         const QImage Client = Game->Grab();
-        QVERIFY(HasFocusFrame(Client, Layout::Square(1, 4)));
+        QVERIFY(HasFocusFrame(Client, SquareBounds(1, 4)));
         // The board's sunken frame, one pixel outside the squares.
         const QRgb Shadow = QApplication::palette().color(QPalette::Dark).rgb();
         const QRgb Highlight = QApplication::palette().color(QPalette::Light).rgb();
@@ -310,10 +310,10 @@ private slots:
         const auto FocusOn = [&](QRect Button) {
             return WaitFor([&] { return HasFocusFrame(Game->Grab(), Button); }, 5000);
         };
-        QVERIFY(FocusOn(Layout::Square(1, 4)));
+        QVERIFY(FocusOn(SquareBounds(1, 4)));
         // Tab to B and select it with Space; Tab on through C, D and Left to Up, and press it.
         TypeKeys({QStringLiteral("Tab")});
-        QVERIFY(FocusOn(Layout::Square(1, 2)));
+        QVERIFY(FocusOn(SquareBounds(1, 2)));
         TypeKeys({QStringLiteral("space")});
         TypeKeys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab")});
         QVERIFY(FocusOn(Layout::UpBitBtn));

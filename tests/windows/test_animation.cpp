@@ -13,7 +13,6 @@
 
 namespace {
 
-QRect Square(int Col, int Row) { return {1 + 64 * (Col - 1), 1 + 64 * (Row - 1), 64, 64}; }
 
 // Places a token (record, grid and button) on a square, as if a move had taken it there.
 void Place(TGameForm &Form, std::uint8_t Id, int Col, int Row)
@@ -24,8 +23,8 @@ void Place(TGameForm &Form, std::uint8_t Id, int Col, int Row)
     Token.Row = static_cast<std::uint8_t>(Row);
     Form.Game.OccupiedAt(Col, Row) = 1;
     TBitBtn *Button = Form.TokenButton(Id);
-    Button->SetLeft(1 + 64 * (Col - 1));
-    Button->SetTop(1 + 64 * (Row - 1));
+    Button->SetLeft(SquareBounds(Col, Row).left());
+    Button->SetTop(SquareBounds(Col, Row).top());
 }
 
 // The bounds a control had after each of its recorded changes.
@@ -87,8 +86,8 @@ private slots:
         QFETCH(QRect, Home);
         TGameFixture Game;
         TBitBtn *Button = Game->TokenButton(std::uint8_t(Id));
-        Button->SetLeft(Square(Portal.x(), Portal.y()).left());
-        Button->SetTop(Square(Portal.x(), Portal.y()).top());
+        Button->SetLeft(SquareBounds(Portal.x(), Portal.y()).left());
+        Button->SetTop(SquareBounds(Portal.x(), Portal.y()).top());
 
         TScreenRecording Recording;
         Game->ReturnHome(std::uint8_t(Id), Delta.x(), Delta.y());
@@ -179,10 +178,10 @@ private slots:
         QVERIFY(Contains(D, QRect(1, 129, 64, 64)));   // D pushed onto the portal where A still stands
         QVERIFY(Contains(D, QRect(287, 159, 4, 4)));   // 256 px right along row 3
         QVERIFY(Contains(D, QRect(287, 223, 4, 4)));   // then 64 px down
-        QCOMPARE(D.back(), Square(5, 4));
+        QCOMPARE(D.back(), SquareBounds(5, 4));
         QVERIFY(Contains(A, QRect(31, 223, 4, 4)));
-        QCOMPARE(A.back(), Square(1, 4));
-        QCOMPARE(Game->DBitBtn->geometry(), Square(5, 4));
+        QCOMPARE(A.back(), SquareBounds(1, 4));
+        QCOMPARE(Game->DBitBtn->geometry(), SquareBounds(5, 4));
     }
 
     void ResetButtonsTravelsEachTokenHomeInTurn()
@@ -199,7 +198,7 @@ private slots:
         const std::vector<QRect> D = BoundsOf(Recording, Game->DBitBtn);
         QCOMPARE(Recording.Events.size(), 256u + 192u);
         QCOMPARE(D[255], QRect(257, 1, 64, 64));
-        QCOMPARE(D.back(), Square(5, 4));
+        QCOMPARE(D.back(), SquareBounds(5, 4));
     }
 
     void WrongIdOrDirectionDoesNothing()
@@ -237,7 +236,7 @@ private slots:
         Pressing = false;
         QCOMPARE(TimerRuns, 0);
         QCOMPARE(ClicksOnA, 0);
-        QCOMPARE(Game->ABitBtn->geometry(), Square(1, 4));
+        QCOMPARE(Game->ABitBtn->geometry(), SquareBounds(1, 4));
         QVERIFY(QTest::qWaitFor([&] { return ClicksOnA == 1; }));
         QVERIFY(QTest::qWaitFor([&] { return TimerRuns == 1; }));
         QCOMPARE(TimerRunsDuringPress, 0);
@@ -265,7 +264,7 @@ private slots:
                 Game->Game.MoveToken(Token, Direction, *Game);
             }
             for (const TToken &Token : Game->Game.Tokens)
-                QVERIFY2(Game->TokenButton(Token.Id)->geometry() == Square(Token.Col, Token.Row),
+                QVERIFY2(Game->TokenButton(Token.Id)->geometry() == SquareBounds(Token.Col, Token.Row),
                          qPrintable(QStringLiteral("seed %1 (rerun with PUZ_SEED=%1), press %2").arg(Seed).arg(Press)));
         }
         // Stacking never changes: D over A over B over C.

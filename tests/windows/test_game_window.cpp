@@ -25,13 +25,11 @@ void ClickArrow(TGameForm &Form, TDirection Direction) { Click(ArrowButton(Form,
 
 void ClickToken(TGameForm &Form, char Token) { Click(Form.TokenButton(std::uint8_t(Token - 'A' + 1))); }
 
-QPoint SquareOrigin(const TToken &Token) { return {1 + 64 * (Token.Col - 1), 1 + 64 * (Token.Row - 1)}; }
-
 // Every token button stands 64 × 64 on its token's square.
 void VerifyButtonsRest(TGameForm &Form)
 {
     for (const TToken &Token : Form.Game.Tokens)
-        QCOMPARE(Form.TokenButton(Token.Id)->geometry(), QRect(SquareOrigin(Token), QSize(64, 64)));
+        QCOMPARE(Form.TokenButton(Token.Id)->geometry(), SquareBounds(Token.Col, Token.Row));
 }
 
 // The ways a player answers the confirmation box.

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int Steps = 2000;
 
-QRect Square(int Col, int Row) { return {1 + 64 * (Col - 1), 1 + 64 * (Row - 1), 64, 64}; }
 
 std::vector<TBitBtn *> TokenButtons(const TGameForm &Form)
 {
@@ -391,7 +390,7 @@ struct TRandomPlayer {
         QVERIFY2(F.TurnEdit->text() == QString::number(Count), qPrintable(Where() + "display " + F.TurnEdit->text()));
         const auto Buttons = TokenButtons(F);
         for (const TToken &Token : F.Game.Tokens)
-            QVERIFY2(Buttons[Token.Id - 1]->geometry() == Square(Token.Col, Token.Row),
+            QVERIFY2(Buttons[Token.Id - 1]->geometry() == SquareBounds(Token.Col, Token.Row),
                      qPrintable(Where() + Buttons[Token.Id - 1]->objectName() + " off its square"));
     }
 
@@ -467,8 +466,8 @@ private slots:
         Game->Game = *ParseLayout("A=4,5 B=5,4 C=1,2 D=1,4", 1).Game;
         const auto Buttons = TokenButtons(*Game);
         for (const TToken &Token : Game->Game.Tokens) {
-            Buttons[Token.Id - 1]->SetLeft(Square(Token.Col, Token.Row).left());
-            Buttons[Token.Id - 1]->SetTop(Square(Token.Col, Token.Row).top());
+            Buttons[Token.Id - 1]->SetLeft(SquareBounds(Token.Col, Token.Row).left());
+            Buttons[Token.Id - 1]->SetTop(SquareBounds(Token.Col, Token.Row).top());
         }
 
         QStringList Log;
@@ -514,7 +513,7 @@ private slots:
             } else if (Pick < 8) {
                 const std::uint8_t Id = std::uint8_t(1 + Random.bounded(4));
                 const TToken &Token = Model.Tokens[Id - 1];
-                Clicks.push_back(Square(Token.Col, Token.Row).center());
+                Clicks.push_back(SquareBounds(Token.Col, Token.Row).center());
                 Expected << "pressed " + Buttons[Id - 1]->objectName() << "done " + Buttons[Id - 1]->objectName();
                 Model.Select(Id);
             } else if (Pick < 9) {
@@ -526,7 +525,7 @@ private slots:
                     Col = 1 + Random.bounded(5);
                     Row = 1 + Random.bounded(5);
                 } while (Model.OccupiedAt(Col, Row));
-                Clicks.push_back(Square(Col, Row).center());
+                Clicks.push_back(SquareBounds(Col, Row).center());
             }
         }
 
@@ -542,7 +541,7 @@ private slots:
         QVERIFY2(Game->Game == Model, qPrintable(Where + QString::fromStdString(StateText(Game->Game))));
         QCOMPARE(Game->MoveCount, Count);
         for (const TToken &Token : Game->Game.Tokens)
-            QCOMPARE(Buttons[Token.Id - 1]->geometry(), Square(Token.Col, Token.Row));
+            QCOMPARE(Buttons[Token.Id - 1]->geometry(), SquareBounds(Token.Col, Token.Row));
     }
 
     void RandomClicksKeysAndAnswersNeverLoseAMove()
