@@ -3,8 +3,10 @@
 // Why a notification and not a changed description or name of the focused control: Qt 6.4's AT-SPI
 // bridge sends the changed object instead of the new text with a description or name change, and
 // Orca 43 then says nothing ("bad content sent to speak()"); Qt 6.8 sends the text and Orca 48
-// speaks it. An object of the notification role that becomes showing is spoken by both, so one way
-// serves every Qt we build with. Checked with Qt 6.4.2 and Orca 43.1 (Debian 12).
+// speaks it, so a description would be heard on one and not the other. An object of the
+// notification role that becomes showing carries no changed text at all: the reader asks for its
+// name, so one way serves every Qt we build with. Checked with Qt 6.4.2 and Orca 43.1 (Debian 12)
+// only; test_orca_speech checks it on each release the suite runs on.
 #include "Announcement.h"
 
 #include <QAccessible>

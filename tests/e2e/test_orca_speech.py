@@ -191,7 +191,9 @@ class OrcaSpeechTest(unittest.TestCase):
         self.focused = 0
 
     def keys(self, *names):
-        subprocess.run(['xdotool', 'key', *names], check=True, timeout=10)
+        # A name alone is pressed and released; "keydown" or "keyup" first does only that.
+        command = list(names) if names[0] in ('keydown', 'keyup') else ['key', *names]
+        subprocess.run(['xdotool', *command], check=True, timeout=10)
 
     def focus(self, name):
         # Tab or Shift+Tab, whichever is the shorter way round, each waited for until Orca has named
@@ -241,8 +243,14 @@ class OrcaSpeechTest(unittest.TestCase):
             self.log.wait_for(f'{TOKENS[letter]}: клетка')
         self.play(*WIN[-1])
         self.log.wait_for('Поздравляем! Вы очень умны.')
-        self.keys('Return')
-        self.assertEqual(self.program.wait(15), 0)
+        # The program ends on the press of Return. Qt's accessibility bridge keeps a copy of each key
+        # event until the screen reader has seen it, and a program that ends meanwhile never frees
+        # it (LeakSanitizer reports it in the sanitized build): so the release comes once it has ended.
+        self.keys('keydown', 'Return')
+        try:
+            self.assertEqual(self.program.wait(15), 0)
+        finally:
+            self.keys('keyup', 'Return')
 
 
 if __name__ == '__main__':
