@@ -6,6 +6,7 @@
 #include "Desktop.h"
 
 #include "Board.h"
+#include "PuzUnit1.h"
 
 #include <QProcess>
 
