@@ -44,6 +44,9 @@ public:
     void Run()
     {
         const TFocusReturn FocusReturn;
+        // Orca 49 with Qt 6.11 reads an opening box by its title and description and no longer
+        // finds the message among the box's labels; Orca 43 and 48 read the message either way.
+        setAccessibleDescription(text());
         // One style for every box, freed with the application after the last widget.
         static QPointer<TBoxStyle> Style;
         if (!Style) {
