@@ -13,8 +13,9 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
+
+import waiting
 
 PROGRAM = sys.argv.pop(1)
 
@@ -29,14 +30,7 @@ WIN = [('A', 'Right'), ('A', 'Down'), ('B', 'Right'), ('D', 'Left'), ('B', 'Down
 
 
 def wait_for(condition, what, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f'gave up waiting for {what}')
-        time.sleep(0.05)
+    return waiting.wait_for(condition, what, timeout)
 
 
 def stop(process):

@@ -8,9 +8,10 @@ Input comes from xdotool, the keyboard only except where a test says otherwise.
 import os
 import subprocess
 import sys
-import time
 import unittest
 import warnings
+
+import waiting
 
 from gi.repository import Gio, GLib
 
@@ -45,15 +46,7 @@ def pump():
 
 
 def wait_for(condition, what, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        pump()
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f'gave up waiting for {what}')
-        time.sleep(0.05)
+    return waiting.wait_for(condition, what, timeout, each_turn=pump)
 
 
 def children(node):
