@@ -63,8 +63,6 @@ void WindowSystemReached()
     HeldMessages = nullptr;
 }
 
-} // namespace
-
 void ChooseWindowSystem(int argc, char **argv)
 {
     ProgramName = argc > 0 ? QByteArray(argv[0]).split('/').last() : QByteArray("pyatipol");
@@ -93,6 +91,14 @@ void ChooseWindowSystem(int argc, char **argv)
     PreviousHandler = qInstallMessageHandler(HoldWhileStarting);
     // Runs once the application object has its platform.
     qAddPreRoutine(WindowSystemReached);
+}
+
+} // namespace
+
+void PrepareApplication(int argc, char **argv)
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    ChooseWindowSystem(argc, argv);
 }
 
 TApplicationSetUp::TApplicationSetUp()

@@ -5,10 +5,7 @@
 
 int main(int argc, char *argv[])
 {
-    // On a denser display the whole window scales by a whole factor, so every picture stays crisp
-    // and the board and its animation scale alike.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    ChooseWindowSystem(argc, argv);
+    PrepareApplication(argc, argv);
     QApplication Application(argc, argv);
     const TProgram Program;
     return Application.exec();

@@ -157,7 +157,7 @@ bool CountsMatch(TGameForm &Form, const TScenario &Scenario)
 int main(int argc, char *argv[])
 {
     // How the program reaches the window system, shared memory or not, is part of what is timed.
-    ChooseWindowSystem(argc, argv);
+    PrepareApplication(argc, argv);
     QApplication Application(argc, argv);
     if (QGuiApplication::platformName() != u"xcb") {
         std::fprintf(stderr, "bench_animation: needs an X server (QT_QPA_PLATFORM=xcb)\n");

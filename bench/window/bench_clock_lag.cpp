@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
 {
     setenv("LC_ALL", "C.UTF-8", 1);
     // How the program reaches the window system, shared memory or not, is part of what is timed.
-    ChooseWindowSystem(argc, argv);
+    PrepareApplication(argc, argv);
     QApplication Application(argc, argv);
     const int Seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 

@@ -101,8 +101,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    ChooseWindowSystem(argc, argv);
+    PrepareApplication(argc, argv);
     QApplication Application(argc, argv);
     TProgramRunTest Test;
     return QTest::qExec(&Test, argc, argv);

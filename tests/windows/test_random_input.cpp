@@ -463,7 +463,9 @@ private slots:
         TGameFixture Game;
         // A pressed Left from (4,5) comes onto the portal (3,5) and evicts D, which evicts B, which
         // evicts C: four tokens shrink, travel and grow, the longest press there is.
-        Game->Game = *ParseLayout("A=4,5 B=5,4 C=1,2 D=1,4", 1).Game;
+        const TParsedGame Layout = ParseLayout("A=4,5 B=5,4 C=1,2 D=1,4", 1);
+        QVERIFY2(Layout.Game, Layout.Reason.c_str());
+        Game->Game = *Layout.Game;
         const auto Buttons = TokenButtons(*Game);
         for (const TToken &Token : Game->Game.Tokens) {
             Buttons[Token.Id - 1]->SetLeft(SquareBounds(Token.Col, Token.Row).left());
