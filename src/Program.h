@@ -2,6 +2,8 @@
 // the choice of window system before the application object exists, and the three windows.
 #pragma once
 
+#include "PuzAvtUnit1.h"
+#include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
 
 // Call before the application object is made. A denser display scales the windows by a whole

@@ -5,12 +5,12 @@
 #include "Accessibility.h"
 #include "Announcement.h"
 #include "Fonts.h"
+#include "MessageBoxes.h"
 #include "Palette.h"
 #include "Pictures.h"
 #include "PressOutcome.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
-#include "MessageBoxes.h"
 #include "Services.h"
 
 #include <QEvent>

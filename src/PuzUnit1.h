@@ -4,12 +4,13 @@
 
 #include "Board.h"
 #include "Controls.h"
-#include "PuzAvtUnit1.h"
-#include "PuzRulUnit1.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 
 #include <array>
+
+class TAboutForm;
+class TRuleForm;
 
 // A square, a token button and one square of travel, in pixels.
 constexpr int Pitch = 64;
