@@ -12,14 +12,14 @@ TStaticText *NewBoldText(QWidget *Window, const char *Name, QPoint TopLeft, cons
     return Text;
 }
 
-TImage *NewStretchedImage(QWidget *Window, const char *Name, QRect Bounds, const QImage &Picture)
+TImage *NewStretchedImage(TForm *Window, const char *Name, QRect Bounds, const QImage &Picture)
 {
     auto *Image = new TImage(Window, Bounds, Picture, true);
     Image->setObjectName(QLatin1String(Name));
     return Image;
 }
 
-TBevel *NewBevel(QWidget *Window, const char *Name, QRect Bounds, TBevelShape Shape, TBevelStyle Style)
+TBevel *NewBevel(TForm *Window, const char *Name, QRect Bounds, TBevelShape Shape, TBevelStyle Style)
 {
     auto *Bevel = new TBevel(Window, Bounds, Shape, Style);
     Bevel->setObjectName(QLatin1String(Name));

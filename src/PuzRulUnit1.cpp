@@ -47,9 +47,8 @@ TRuleForm::TRuleForm() : TForm(u"Правила"_s, {583, 355}, TBorderStyle::Si
     Bevel1 = NewBevel(this, "Bevel1", {8, 304, 569, 9}, TBevelShape::TopLine, TBevelStyle::Lowered);
     BitBtn1 = NewOkBitBtn(this, {216, 320, 153, 25}, u"Вернуться к игре"_s);
     BitBtn1->setObjectName(u"BitBtn1"_s);
-    // A picture's top row lies on the blank bottom row of the text line above it. Every other
-    // picture is declared after that text and so drawn over it; Image2 is raised to show whole too.
-    Image2->raise();
+    // A picture's top row lies on the blank bottom row of the text line above it. The texts draw
+    // no background, so the pictures the window paints beneath them show whole.
 
     // A screen reader reads the lines in order, each picture in its place by what it shows.
     ReadInLines(this);
@@ -57,5 +56,5 @@ TRuleForm::TRuleForm() : TForm(u"Правила"_s, {583, 355}, TBorderStyle::Si
                                  std::pair(Image3, u"портал"_s), std::pair(Image4, u"красный знак"_s),
                                  std::pair(Image7, u"красный"_s), std::pair(Image6, u"зелёный"_s),
                                  std::pair(Image5, u"жёлтый"_s), std::pair(Image2, u"синий"_s)})
-        Image->setAccessibleName(Spoken);
+        Image->SetAccessibleName(Spoken);
 }

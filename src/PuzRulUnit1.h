@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "GraphicControls.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 

@@ -103,7 +103,7 @@ void TGameForm::CreateControls()
                 Spoken += QStringLiteral(", портал");
             else if (TSquare{Col, Row} == CentreSquare)
                 Spoken += QStringLiteral(", центр");
-            Square->setAccessibleName(Spoken);
+            Square->SetAccessibleName(Spoken);
             Shapes[5 * (Row - 1) + Col - 1] = Square;
         }
     const struct {
@@ -128,7 +128,7 @@ void TGameForm::CreateControls()
     Label1 = new TLabel(this, {329, 1, 51, 16}, QStringLiteral("Время:"));
     Label2 = new TLabel(this, {329, 49, 50, 16}, QStringLiteral("Ходов:"));
     for (TLabel *Label : {Label1, Label2})
-        Label->setFont(LabelFont);
+        Label->SetFont(LabelFont);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));
 

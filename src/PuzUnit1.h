@@ -4,6 +4,7 @@
 
 #include "Board.h"
 #include "Controls.h"
+#include "GraphicControls.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 

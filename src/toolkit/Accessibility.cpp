@@ -1,11 +1,11 @@
 // What assistive technology (a screen reader) is told about the toolkit's windows and controls.
 #include "Accessibility.h"
 
-#include "Controls.h"
+#include "GraphicControls.h"
 #include "TBitBtn.h"
-#include "TForm.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QVariant>
 
@@ -18,6 +18,7 @@ constexpr char DecorationMark[] = "puzDecoration";
 constexpr char ReadInLinesMark[] = "puzReadInLines";
 constexpr char ChosenMark[] = "puzChosen"; // absent on a button that is no choice
 
+// A window's parts are its windowed controls and its graphic controls, in the order they were made.
 class TFormAccessible : public QAccessibleWidget {
 public:
     explicit TFormAccessible(QWidget *Form) : QAccessibleWidget(Form, QAccessible::Window) {}
@@ -26,37 +27,69 @@ public:
 
     QAccessibleInterface *child(int Index) const override
     {
-        const QList<QWidget *> List = Children();
+        const QObjectList List = Children();
         return Index >= 0 && Index < List.size() ? QAccessible::queryAccessibleInterface(List[Index]) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *Child) const override
     {
-        if (!Child || !Child->object() || !Child->object()->isWidgetType())
-            return -1;
-        return int(Children().indexOf(static_cast<QWidget *>(Child->object())));
+        return Child ? int(Children().indexOf(Child->object())) : -1;
     }
 
 private:
     // Worked out on each call: the tree asks rarely, and the windows' controls never change.
-    QList<QWidget *> Children() const
+    QObjectList Children() const
     {
-        QList<QWidget *> List;
-        for (QObject *Object : widget()->children()) {
-            auto *Child = qobject_cast<QWidget *>(Object);
-            if (Child && !Child->isWindow() && !Child->property(DecorationMark).toBool())
-                List.append(Child);
-        }
+        QObjectList List = ControlsOf(*widget());
+        List.removeIf([](const QObject *Control) { return Control->property(DecorationMark).toBool(); });
         // A control belongs to the line of text its bottom edge stands on: a picture set into a
         // line starts higher than the text but ends level with it.
         if (widget()->property(ReadInLinesMark).toBool())
-            std::stable_sort(List.begin(), List.end(), [](const QWidget *A, const QWidget *B) {
-                const QRect First = A->geometry();
-                const QRect Second = B->geometry();
+            std::stable_sort(List.begin(), List.end(), [](const QObject *A, const QObject *B) {
+                const QRect First = BoundsOf(*A);
+                const QRect Second = BoundsOf(*B);
                 return std::pair(First.bottom(), First.left()) < std::pair(Second.bottom(), Second.left());
             });
         return List;
     }
+};
+
+// A graphic control is read as a part of its window, where its window shows it.
+class TGraphicAccessible : public QAccessibleObject {
+public:
+    TGraphicAccessible(TGraphicControl *Control, QAccessible::Role Kind) : QAccessibleObject(Control), ControlRole(Kind) {}
+
+    QAccessible::Role role() const override { return ControlRole; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State State;
+        State.invisible = !Form()->isVisible();
+        return State;
+    }
+    QString text(QAccessible::Text Which) const override
+    {
+        if (Which != QAccessible::Name)
+            return {};
+        if (const QString Name = Control()->AccessibleName(); !Name.isEmpty())
+            return Name;
+        if (const auto *Label = qobject_cast<const TLabel *>(Control()))
+            return Label->Caption();
+        return {};
+    }
+    QRect rect() const override
+    {
+        const QRect Bounds = Control()->BoundsRect();
+        return {Form()->mapToGlobal(Bounds.topLeft()), Bounds.size()};
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(Form()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+private:
+    TGraphicControl *Control() const { return static_cast<TGraphicControl *>(object()); }
+    QWidget *Form() const { return static_cast<QWidget *>(object()->parent()); }
+    QAccessible::Role ControlRole;
 };
 
 class TBitBtnAccessible : public QAccessibleWidget {
@@ -111,10 +144,10 @@ QAccessibleInterface *ToolkitAccessible(const QString &ClassName, QObject *Objec
         return new TFormAccessible(static_cast<QWidget *>(Object));
     if (ClassName == QLatin1String("TBitBtn"))
         return new TBitBtnAccessible(static_cast<TBitBtn *>(Object));
-    if (ClassName == QLatin1String("TShape"))
-        return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::StaticText);
+    if (ClassName == QLatin1String("TShape") || ClassName == QLatin1String("TLabel"))
+        return new TGraphicAccessible(static_cast<TGraphicControl *>(Object), QAccessible::StaticText);
     if (ClassName == QLatin1String("TImage"))
-        return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Graphic);
+        return new TGraphicAccessible(static_cast<TGraphicControl *>(Object), QAccessible::Graphic);
     return nullptr;
 }
 
@@ -122,7 +155,7 @@ QAccessibleInterface *ToolkitAccessible(const QString &ClassName, QObject *Objec
 
 void InstallAccessibility() { QAccessible::installFactory(ToolkitAccessible); }
 
-void MarkAsDecoration(QWidget *Widget) { Widget->setProperty(DecorationMark, true); }
+void MarkAsDecoration(QObject *Control) { Control->setProperty(DecorationMark, true); }
 
 void ReadInLines(QWidget *Window) { Window->setProperty(ReadInLinesMark, true); }
 

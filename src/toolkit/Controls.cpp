@@ -1,8 +1,6 @@
-// The simple controls: read-only edit box, label, static text, shape, picture, bevel and timer.
+// The simple windowed controls, read-only edit box and static text, and the timer.
 #include "Controls.h"
 
-#include "Accessibility.h"
-#include "Display.h"
 #include "Edges.h"
 #include "Magnified.h"
 
@@ -100,24 +98,20 @@ void TEdit::paintEvent(QPaintEvent *Event)
              Colours.color(QPalette::Midlight));
 }
 
-TLabel::TLabel(QWidget *Parent, QRect Bounds, const QString &Caption) : QLabel(Caption, Parent)
+TStaticText::TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption)
+    : QLabel(Caption, Parent)
 {
-    setGeometry(Bounds);
+    setGeometry({TopLeft, QSize(fontMetrics().horizontalAdvance(Caption), Height)});
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoFillBackground(true);
+    // Also when magnified, where the 1× pass would otherwise paint a background of its own.
+    setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void TLabel::paintEvent(QPaintEvent *Event)
+void TStaticText::paintEvent(QPaintEvent *Event)
 {
     if (!PaintMagnified(*this, *Event))
         QLabel::paintEvent(Event);
-}
-
-TStaticText::TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption)
-    : TLabel(Parent, {TopLeft, QSize(0, Height)}, Caption)
-{
-    resize(fontMetrics().horizontalAdvance(Caption), Height);
 }
 
 void TStaticText::changeEvent(QEvent *Event)
@@ -126,63 +120,6 @@ void TStaticText::changeEvent(QEvent *Event)
     // The windows set the font after creating the text; its width follows, its left edge stays.
     if (Event->type() == QEvent::FontChange)
         resize(fontMetrics().horizontalAdvance(text()), height());
-}
-
-TShape::TShape(QWidget *Parent, QRect Bounds, QColor Pen, QColor Brush)
-    : QWidget(Parent), PenColour(Pen), BrushColour(Brush)
-{
-    setGeometry(Bounds);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TShape::paintEvent(QPaintEvent *)
-{
-    QPainter Painter(this);
-    Painter.fillRect(rect(), BrushColour);
-    DrawEdge(Painter, rect(), PenColour, PenColour);
-}
-
-TImage::TImage(QWidget *Parent, QRect Bounds, const QImage &Picture, bool Stretch)
-    : QWidget(Parent),
-      Shown((Stretch ? ScaledBySampling(Picture, Bounds.size()) : Picture).convertToFormat(QImage::Format_RGB32))
-{
-    setGeometry(Bounds);
-}
-
-void TImage::paintEvent(QPaintEvent *)
-{
-    QPainter(this).drawImage(0, 0, Shown);
-}
-
-TBevel::TBevel(QWidget *Parent, QRect Bounds, TBevelShape BevelShape, TBevelStyle BevelStyle)
-    : QWidget(Parent), Shape(BevelShape), Style(BevelStyle)
-{
-    setGeometry(Bounds);
-    MarkAsDecoration(this);
-}
-
-void TBevel::paintEvent(QPaintEvent *)
-{
-    QPainter Painter(this);
-    const QColor Shadow = palette().color(QPalette::Dark);
-    const QColor Highlight = palette().color(QPalette::Light);
-    // Near is the top and left, or the outer of a frame's two rectangles; Far the other.
-    const QColor Near = Style == TBevelStyle::Lowered ? Shadow : Highlight;
-    const QColor Far = Style == TBevelStyle::Lowered ? Highlight : Shadow;
-    switch (Shape) {
-    case TBevelShape::Box:
-        DrawEdge(Painter, rect(), Near, Far);
-        break;
-    case TBevelShape::Frame:
-        // Two whole rectangles one pixel apart, the outer drawn last where they cross.
-        DrawEdge(Painter, rect().adjusted(1, 1, 0, 0), Far, Far);
-        DrawEdge(Painter, rect().adjusted(0, 0, -1, -1), Near, Near);
-        break;
-    case TBevelShape::TopLine:
-        Painter.fillRect(0, 0, width(), 1, Near);
-        Painter.fillRect(0, 1, width(), 1, Far);
-        break;
-    }
 }
 
 TTimer::TTimer(QObject *Parent, int Interval, bool Enabled)

@@ -1,7 +1,6 @@
-// The simple controls: read-only edit box, label, static text, shape, picture, bevel and timer.
+// The simple windowed controls, read-only edit box and static text, and the timer.
 #pragma once
 
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -27,60 +26,15 @@ private:
     bool CaretShown = false;
 };
 
-// A text on an opaque background of the window colour.
-class TLabel : public QLabel {
-    Q_OBJECT
-public:
-    TLabel(QWidget *Parent, QRect Bounds, const QString &Caption);
-protected:
-    void paintEvent(QPaintEvent *Event) override;
-};
-
-// A single-line text placed at its left and top, as wide as the text renders, never wrapped.
-class TStaticText : public TLabel {
+// A single-line text placed at its left and top, as wide as the text renders, never wrapped. It
+// draws no background: what its window paints beneath it shows between the letters.
+class TStaticText : public QLabel {
     Q_OBJECT
 public:
     TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption);
 protected:
+    void paintEvent(QPaintEvent *Event) override;
     void changeEvent(QEvent *Event) override;
-};
-
-// A filled rectangle with a one-pixel outline along its own edges.
-class TShape : public QWidget {
-    Q_OBJECT
-public:
-    TShape(QWidget *Parent, QRect Bounds, QColor Pen, QColor Brush);
-protected:
-    void paintEvent(QPaintEvent *Event) override;
-private:
-    QColor PenColour;
-    QColor BrushColour;
-};
-
-// A picture shown opaque: 1:1 at the top left, or stretched to fill the control by plain sampling.
-class TImage : public QWidget {
-    Q_OBJECT
-public:
-    TImage(QWidget *Parent, QRect Bounds, const QImage &Picture, bool Stretch = false);
-protected:
-    void paintEvent(QPaintEvent *Event) override;
-private:
-    QImage Shown;
-};
-
-// A frame drawn in the button shadow and highlight colours.
-enum class TBevelShape { Box, Frame, TopLine };
-enum class TBevelStyle { Lowered, Raised };
-
-class TBevel : public QWidget {
-    Q_OBJECT
-public:
-    TBevel(QWidget *Parent, QRect Bounds, TBevelShape Shape, TBevelStyle Style);
-protected:
-    void paintEvent(QPaintEvent *Event) override;
-private:
-    TBevelShape Shape;
-    TBevelStyle Style;
 };
 
 // A timer that asks for an interval but ticks at the toolkit's resolution, like the original

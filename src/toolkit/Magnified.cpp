@@ -7,6 +7,16 @@
 #include <QPainter>
 #include <QWidget>
 
+namespace {
+
+void DrawMagnified(QPainter &Painter, QRect Area, const QImage &AtOneX)
+{
+    // Without SmoothPixmapTransform each pixel becomes a whole square of device pixels.
+    Painter.drawImage(Area, AtOneX);
+}
+
+} // namespace
+
 bool PaintMagnified(QWidget &Control, const QPaintEvent &Event)
 {
     // A bitmap strike does not scale: at ratio 2 Qt draws its 1× glyphs at doubled advances. Painted
@@ -28,7 +38,21 @@ bool PaintMagnified(QWidget &Control, const QPaintEvent &Event)
     Control.setAttribute(Qt::WA_WState_InPaintEvent, true);
     PaintingAtOneX = nullptr;
 
-    // Without SmoothPixmapTransform each pixel becomes a whole square of device pixels.
-    Magnifying.drawImage(Control.rect(), AtOneX);
+    DrawMagnified(Magnifying, Control.rect(), AtOneX);
     return true;
+}
+
+void PaintAtOneX(QPainter &Surface, QRect Area, QColor Background, const std::function<void(QPainter &)> &Paint)
+{
+    if (Surface.device()->devicePixelRatioF() == 1.0) {
+        Paint(Surface);
+        return;
+    }
+    QImage AtOneX(Area.size(), QImage::Format_RGB32);
+    AtOneX.fill(Background);
+    QPainter OneX(&AtOneX);
+    OneX.translate(-Area.topLeft());
+    Paint(OneX);
+    OneX.end();
+    DrawMagnified(Surface, Area, AtOneX);
 }

@@ -1,8 +1,10 @@
 // A top-level window: fixed or sizeable border, chosen caption buttons, centred when first shown,
-// and modal showing with a modal result.
+// modal showing with a modal result, and a surface on which it paints its graphic controls.
 #include "TForm.h"
 
 #include "FocusReturn.h"
+#include "GraphicControls.h"
+#include "Magnified.h"
 #include "ScreenLog.h"
 
 #include <QAbstractButton>
@@ -11,6 +13,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -74,6 +78,25 @@ void TForm::Repaint()
 {
     repaint();
     ReportScreenEvent({.What = TScreenEvent::Repaint, .Control = this});
+}
+
+void TForm::paintEvent(QPaintEvent *Event)
+{
+    // Qt has filled the background; the graphic controls go on it back to front, each only where
+    // the repaint reaches, and every windowed control is painted over them afterwards.
+    const QRect Area = Event->rect();
+    QPainter Canvas(this);
+    PaintAtOneX(Canvas, Area, palette().color(backgroundRole()), [&](QPainter &Surface) {
+        for (QObject *Child : children()) {
+            const auto *Control = qobject_cast<const TGraphicControl *>(Child);
+            if (!Control || !Control->BoundsRect().intersects(Area))
+                continue;
+            const QPoint Origin = Control->BoundsRect().topLeft();
+            Surface.translate(Origin);
+            Control->Paint(Surface);
+            Surface.translate(-Origin);
+        }
+    });
 }
 
 void TForm::setVisible(bool Visible)

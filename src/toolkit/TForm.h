@@ -1,5 +1,5 @@
 // A top-level window: fixed or sizeable border, chosen caption buttons, centred when first shown,
-// and modal showing with a modal result.
+// modal showing with a modal result, and a surface on which it paints its graphic controls.
 #pragma once
 
 #include "ModalResult.h"
@@ -41,6 +41,7 @@ public:
     void setVisible(bool Visible) override;
 
 protected:
+    void paintEvent(QPaintEvent *Event) override;
     void moveEvent(QMoveEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;

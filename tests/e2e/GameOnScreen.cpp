@@ -2,6 +2,7 @@
 #include "GameOnScreen.h"
 
 #include "Controls.h"
+#include "GraphicControls.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "TBitBtn.h"
@@ -272,9 +273,9 @@ QStringList ColumnDifferences(const QImage &Client)
         const char16_t *Caption;
     } Labels[] = {{"Label1", {329, 1, 51, 16}, u"Время:"}, {"Label2", {329, 49, 50, 16}, u"Ходов:"}};
     for (const auto &Label : Labels) {
-        TLabel Control(&Window, {{0, 0}, Label.Bounds.size()}, QString::fromUtf16(Label.Caption));
-        Control.setFont(LabelFont);
-        if (Client.copy(Label.Bounds) != Drawn(Control))
+        TLabel Control(&Window, Label.Bounds, QString::fromUtf16(Label.Caption));
+        Control.SetFont(LabelFont);
+        if (Client.copy(Label.Bounds) != Rgb(Window.grab(Label.Bounds).toImage()))
             Wrong << QLatin1String(Label.Name);
     }
 

@@ -2,6 +2,7 @@
 #include "Colours.h"
 #include "Controls.h"
 #include "Fixtures.h"
+#include "GraphicControls.h"
 #include "TForm.h"
 
 #include <QElapsedTimer>
@@ -19,9 +20,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What the window shows over the control's bounds, whatever lies beneath.
-QImage GrabOver(QWidget &Window, const QWidget &Control)
+QImage GrabOver(QWidget &Window, const TGraphicControl &Control)
 {
-    return Window.grab(Control.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    return Window.grab(Control.BoundsRect()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -250,7 +251,7 @@ private slots:
         const QImage Image = GrabOver(Window, Label);
         // Bottom right lies beyond the text.
         QCOMPARE(Image.pixel(59, 19), PaletteLegend.value(u'F'));
-        QCOMPARE(Label.geometry(), QRect(10, 10, 60, 20));
+        QCOMPARE(Label.BoundsRect(), QRect(10, 10, 60, 20));
     }
 
     void AStaticTextIsAsWideAsItsTextInTheFontItEndsWith()

@@ -77,10 +77,10 @@ private slots:
         };
         TGameFixture Game;
         for (const auto &Control : Layout) {
-            QWidget *Widget = Game->findChild<QWidget *>(QLatin1String(Control.Name));
-            QVERIFY2(Widget, Control.Name);
-            QVERIFY2(Widget->inherits(Control.Kind), Control.Name);
-            QCOMPARE(Widget->geometry(), Control.Bounds);
+            QObject *Found = Game->findChild<QObject *>(QLatin1String(Control.Name), Qt::FindDirectChildrenOnly);
+            QVERIFY2(Found, Control.Name);
+            QVERIFY2(Found->inherits(Control.Kind), Control.Name);
+            QCOMPARE(BoundsOf(*Found), Control.Bounds);
         }
         QCOMPARE(Game->findChildren<TShape *>().size(), 25);
         QCOMPARE(Game->TimeEdit->text(), QStringLiteral("00:00:00"));
@@ -103,13 +103,12 @@ private slots:
                                    "BitBtn2",    "BitBtn3",  "BitBtn4",    "TimeEdit",    "TurnEdit",
                                    "BitBtn5",    "CBitBtn",  "BBitBtn",    "ABitBtn",     "DBitBtn"};
         QCOMPARE(Windowed, Expected);
-        // Everything drawn on the window's surface lies below every control that takes input.
+        // The window paints its surface back to front in creation order: bevels, squares, pictures.
         const QObjectList Children = Game->children();
         const auto IndexOf = [&](QObject *Child) { return Children.indexOf(Child); };
         QVERIFY(IndexOf(Game->Bevel2) < IndexOf(Game->Bevel1));
         QVERIFY(IndexOf(Game->Bevel1) < IndexOf(Game->Shapes[0]));
         QVERIFY(IndexOf(Game->Shapes[24]) < IndexOf(Game->Image1));
-        QVERIFY(IndexOf(Game->Label2) < IndexOf(Game->LeftBitBtn));
     }
 
     void GridPicturesAndBevelShowTheirPixels()

@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "Pictures.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -93,8 +94,8 @@ void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *En
 {
     const QFont Bold = SansSerifFont(11, true);
     QStringList Names;
-    for (QWidget *Child : Window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        Names << Child->objectName();
+    for (QObject *Control : ControlsOf(Window))
+        Names << Control->objectName();
     QStringList Expected;
     for (const TLayoutRow *Row = Begin; Row != End; ++Row)
         Expected << QLatin1String(Row->Name);
@@ -103,7 +104,7 @@ void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *En
     QCOMPARE(Names, Expected);
 
     for (const TLayoutRow *Row = Begin; Row != End; ++Row) {
-        auto *Control = Window.findChild<QWidget *>(QLatin1String(Row->Name));
+        auto *Control = Window.findChild<QObject *>(QLatin1String(Row->Name), Qt::FindDirectChildrenOnly);
         QVERIFY2(Control->inherits(Row->Kind), Row->Name);
         if (auto *Text = qobject_cast<TStaticText *>(Control)) {
             // Placed at its left and top whatever its width, single line, in the bold window font.
@@ -122,8 +123,11 @@ void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *En
             QCOMPARE(Text->font(), Bold);
             QCOMPARE(Text->focusPolicy(), Qt::NoFocus);
         } else if (auto *Image = qobject_cast<TImage *>(Control)) {
-            QCOMPARE(Image->geometry(), Row->Bounds);
-            QCOMPARE(Rgb(Image->grab().toImage()), ShrunkPicture(*Row));
+            QCOMPARE(Image->BoundsRect(), Row->Bounds);
+            QImage Painted(Row->Bounds.size(), QImage::Format_RGB32);
+            QPainter Painter(&Painted);
+            Image->Paint(Painter);
+            QCOMPARE(Painted, ShrunkPicture(*Row));
         } else if (auto *Button = qobject_cast<TBitBtn *>(Control)) {
             QCOMPARE(Button->geometry(), Row->Bounds);
             QCOMPARE(Button->text(), QString::fromUtf16(Row->Text));
@@ -131,7 +135,7 @@ void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *En
             // The OK kind's green check mark.
             QVERIFY(ColoursOf(Button->grab().toImage()).contains(qRgb(0, 128, 0)));
         } else {
-            QCOMPARE(Control->geometry(), Row->Bounds);
+            QCOMPARE(BoundsOf(*Control), Row->Bounds);
         }
     }
 }
@@ -189,10 +193,10 @@ private slots:
         VerifyControls(Rules, std::begin(RulesLayout), std::end(RulesLayout));
         // Each text ends before the picture or text that follows it on its line. Across lines a
         // picture's top row may lie on the bottom row of a text above, which has no ink.
-        const QList<QWidget *> Controls = Rules.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        for (QWidget *First : Controls)
-            for (QWidget *Second : Controls) {
-                const QRect Common = First->geometry() & Second->geometry();
+        const QObjectList Controls = ControlsOf(Rules);
+        for (QObject *First : Controls)
+            for (QObject *Second : Controls) {
+                const QRect Common = BoundsOf(*First) & BoundsOf(*Second);
                 auto *Text = qobject_cast<TStaticText *>(First);
                 if (!Text || First == Second || Common.isEmpty())
                     continue;
@@ -200,8 +204,11 @@ private slots:
                 QVERIFY2(Second->inherits("TImage") && Common.height() == 1
                              && Common.top() == Text->geometry().bottom(),
                          qPrintable(Pair));
-                const QImage Shown = Rgb(Text->grab().toImage());
+                // The text alone, on the window colour.
                 const QRgb Face = Rules.palette().color(QPalette::Button).rgb();
+                QImage Shown(Text->size(), QImage::Format_RGB32);
+                Shown.fill(Face);
+                Text->render(&Shown, {}, {}, QWidget::RenderFlags());
                 for (int X = 0; X < Shown.width(); ++X)
                     QVERIFY2(Shown.pixel(X, Shown.height() - 1) == Face, qPrintable(Pair));
             }

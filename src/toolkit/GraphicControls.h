@@ -1,0 +1,87 @@
+// The controls without a window of their own: shape, picture, bevel and label. Their form paints
+// them on its own surface, beneath every windowed control, in the order they were made.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+
+class QPainter;
+class QWidget;
+class TForm;
+
+class TGraphicControl : public QObject {
+    Q_OBJECT
+public:
+    QRect BoundsRect() const { return Placed; }
+    // Redraws the control's rectangle of the form, and whatever lies over it there, before returning.
+    void Repaint();
+    // Draws the control with the painter's origin at its top left, on what lies beneath it.
+    virtual void Paint(QPainter &Canvas) const = 0;
+
+    // What assistive technology calls the control; empty leaves it to the kind.
+    QString AccessibleName() const { return Spoken; }
+    void SetAccessibleName(const QString &Name) { Spoken = Name; }
+
+protected:
+    TGraphicControl(TForm *Form, QRect Bounds);
+    TForm &Form() const;
+
+private:
+    QRect Placed; // in the form's client area
+    QString Spoken;
+};
+
+// The controls of Form, windowed and graphic, in the order they were made.
+QObjectList ControlsOf(const QWidget &Form);
+// Where a control of a form lies in the form's client area, windowed or graphic.
+QRect BoundsOf(const QObject &Control);
+
+// A filled rectangle with a one-pixel outline along its own edges.
+class TShape : public TGraphicControl {
+    Q_OBJECT
+public:
+    TShape(TForm *Form, QRect Bounds, QColor Pen, QColor Brush);
+    void Paint(QPainter &Canvas) const override;
+private:
+    QColor PenColour;
+    QColor BrushColour;
+};
+
+// A picture shown opaque: 1:1 at the top left, or stretched to fill the control by plain sampling.
+class TImage : public TGraphicControl {
+    Q_OBJECT
+public:
+    TImage(TForm *Form, QRect Bounds, const QImage &Picture, bool Stretch = false);
+    void Paint(QPainter &Canvas) const override;
+private:
+    QImage Shown;
+};
+
+// A frame drawn in the button shadow and highlight colours.
+enum class TBevelShape { Box, Frame, TopLine };
+enum class TBevelStyle { Lowered, Raised };
+
+class TBevel : public TGraphicControl {
+    Q_OBJECT
+public:
+    TBevel(TForm *Form, QRect Bounds, TBevelShape Shape, TBevelStyle Style);
+    void Paint(QPainter &Canvas) const override;
+private:
+    TBevelShape Shape;
+    TBevelStyle Style;
+};
+
+// A text on an opaque background of the window colour, in the window's font unless given its own.
+class TLabel : public TGraphicControl {
+    Q_OBJECT
+public:
+    TLabel(TForm *Form, QRect Bounds, const QString &Caption);
+    QString Caption() const { return Text; }
+    void SetFont(const QFont &Value);
+    void Paint(QPainter &Canvas) const override;
+private:
+    QString Text;
+    QFont Font;
+};
