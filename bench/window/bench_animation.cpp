@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int Repetitions = 21;
-constexpr double Target = 1.3; // at most this many times the floor
+constexpr double Target = 1.15; // at most this many times the floor
 
 // Waits until the X server has carried out every request sent so far, so that a timing includes
 // the drawing that the server still had to do.

@@ -1,13 +1,16 @@
 // The simple controls: bevels, shapes, pictures, edit boxes, labels, static texts and the timer.
+#include "Accessibility.h"
 #include "Colours.h"
 #include "Controls.h"
 #include "Fixtures.h"
 #include "GraphicControls.h"
 #include "TForm.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <chrono>
@@ -24,6 +27,21 @@ QImage GrabOver(QWidget &Window, const TGraphicControl &Control)
 {
     return Window.grab(Control.BoundsRect()).toImage().convertToFormat(QImage::Format_RGB32);
 }
+
+// Notes the rectangle of every paint event a widget receives.
+class TPaintWatch : public QObject {
+public:
+    explicit TPaintWatch(QWidget &Widget) { Widget.installEventFilter(this); }
+    QList<QRect> Painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            Painted << static_cast<QPaintEvent *>(Event)->rect();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -94,6 +112,74 @@ private slots:
         }
         QCOMPARE(ColoursOf(GrabOver(Window, Stretched)), Original);
         QCOMPARE(GrabOver(Window, Stretched).pixel(24, 24), Picture.pixel(4, 3));
+    }
+
+    // Graphic controls have no window: the form paints them beneath every windowed control,
+    // whenever they were made, and among themselves the later over the earlier.
+    void GraphicControlsLieBeneathTheWindowedOnes()
+    {
+        TForm Window(u"Test"_s, {100, 60}, TBorderStyle::Single, {true, true});
+        TEdit Edit(&Window, {10, 10, 40, 20}, {});
+        TShape Everywhere(&Window, {0, 0, 100, 60}, Qt::red, Qt::red);
+        TShape Later(&Window, {60, 10, 20, 20}, Qt::blue, Qt::blue);
+        const QImage Shown = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(Shown.pixel(5, 5), qRgb(255, 0, 0));
+        QCOMPARE(Shown.pixel(70, 20), qRgb(0, 0, 255));
+        QCOMPARE(Shown.copy(Edit.geometry()), Edit.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // Repainting a graphic control repaints its rectangle of the form, at once.
+    void ALabelGivenAFontIsRepaintedBeforeTheCallReturns()
+    {
+        TForm Window(u"Test"_s, {100, 60}, TBorderStyle::Single, {true, true});
+        TLabel Label(&Window, {10, 10, 80, 20}, u"Ходов:"_s);
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        QCoreApplication::processEvents();
+        const TPaintWatch Watch(Window);
+        QFont Bold = Window.font();
+        Bold.setBold(true);
+        Label.SetFont(Bold);
+        QCOMPARE(Watch.Painted, QList<QRect>{Label.BoundsRect()});
+    }
+
+    // A screen reader finds a window's graphic controls among its parts, in creation order, where
+    // the window shows them; a decoration is left out.
+    void AWindowsPartsIncludeItsGraphicControls()
+    {
+        InstallAccessibility();
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TShape Square(&Window, {1, 1, 64, 64}, Qt::black, Qt::white);
+        Square.SetAccessibleName(u"клетка 1, 1"_s);
+        TBevel Frame(&Window, {0, 0, 66, 66}, TBevelShape::Box, TBevelStyle::Lowered);
+        TEdit Count(&Window, {70, 20, 60, 20}, u"0"_s);
+        Count.setAccessibleName(u"Ходов"_s);
+        TImage Picture(&Window, {1, 1, 64, 64}, QImage(64, 64, QImage::Format_RGB32));
+        Picture.SetAccessibleName(u"портал"_s);
+        TLabel Caption(&Window, {70, 1, 50, 16}, u"Ходов:"_s);
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+
+        const struct {
+            QString Name;
+            QAccessible::Role Role;
+            QRect Bounds;
+        } Parts[] = {
+            {u"клетка 1, 1"_s, QAccessible::StaticText, Square.BoundsRect()},
+            {u"Ходов"_s, QAccessible::EditableText, Count.geometry()},
+            {u"портал"_s, QAccessible::Graphic, Picture.BoundsRect()},
+            {u"Ходов:"_s, QAccessible::StaticText, Caption.BoundsRect()},
+        };
+        QAccessibleInterface *Form = QAccessible::queryAccessibleInterface(&Window);
+        QCOMPARE(Form->childCount(), int(std::size(Parts)));
+        for (int Index = 0; Index < Form->childCount(); ++Index) {
+            QAccessibleInterface *Part = Form->child(Index);
+            QCOMPARE(Part->text(QAccessible::Name), Parts[Index].Name);
+            QCOMPARE(Part->role(), Parts[Index].Role);
+            QCOMPARE(Part->rect(), QRect(Window.mapToGlobal(Parts[Index].Bounds.topLeft()), Parts[Index].Bounds.size()));
+            QCOMPARE(Part->parent(), Form);
+            QCOMPARE(Form->indexOfChild(Part), Index);
+        }
     }
 
     void AnEditBoxIsReadOnlySelectableAndSunken()
