@@ -161,7 +161,27 @@ void TBitBtn::paintEvent(QPaintEvent *Event)
 {
     if (PaintMagnified(*this, *Event))
         return;
-    QPainter Painter(this);
+    // A button that only moves, as a token does at every pixel of its way, shows its last drawing
+    // again rather than drawing itself anew.
+    const TLook Look{size(), hasFocus(), isDown(), text()};
+    if (Drawn.isNull() || Look != DrawnLook) {
+        Drawn = QImage(size(), QImage::Format_RGB32);
+        QPainter Drawing(&Drawn);
+        Drawing.setFont(font());
+        Draw(Drawing);
+        DrawnLook = Look;
+    }
+    QPainter(this).drawImage(0, 0, Drawn);
+}
+
+void TBitBtn::changeEvent(QEvent *Event)
+{
+    QAbstractButton::changeEvent(Event);
+    Drawn = {};
+}
+
+void TBitBtn::Draw(QPainter &Painter) const
+{
     const QPalette &Colours = palette();
     const bool Focused = hasFocus();
 

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QImage>
 
+class QPainter;
+
 class TForm;
 
 class TBitBtn : public QAbstractButton {
@@ -35,6 +37,7 @@ public:
 protected:
     bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
 
 private:
@@ -42,7 +45,19 @@ private:
     // The glyph and the caption side by side, without the button's edges.
     QSize ContentSize() const;
 
+    void Draw(QPainter &Painter) const;
+
     QImage Face; // the first frame, key colour made transparent
+    // What the button showed when it last drew itself, and that drawing.
+    struct TLook {
+        QSize Size;
+        bool Focused = false;
+        bool Down = false;
+        QString Caption;
+        bool operator==(const TLook &) const = default;
+    };
+    TLook DrawnLook;
+    QImage Drawn;
     TModalResult ClickResult = mrNone;
 };
 
