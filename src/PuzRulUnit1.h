@@ -6,6 +6,8 @@
 #include "TBitBtn.h"
 #include "TForm.h"
 
+#include <array>
+
 class TRuleForm : public TForm {
     Q_OBJECT
 public:
@@ -26,3 +28,21 @@ public:
     TBevel *Bevel1;
     TBitBtn *BitBtn1;
 };
+
+// One part of the explanation: a text placed at its left and top, or a picture stretched to fill
+// its bounds. A text is as wide as it renders; the width here is the room it was laid out for.
+// The parts of one line end level: they share their bottom edge.
+struct TRulePart {
+    TStaticText *TRuleForm::*Text; // or, for a picture,
+    TImage *TRuleForm::*Image;
+    const char *Name;
+    QRect Bounds;
+    const char16_t *Words;         // a text's own, or what a screen reader calls the picture
+    QImage (*Picture)();
+};
+
+// In declaration order, which is also the order they are drawn in.
+extern const std::array<TRulePart, 25> RuleParts;
+
+// The left edge of the part that follows Part on its line, or 0 where Part ends its line.
+int NextOnLine(const TRulePart &Part);

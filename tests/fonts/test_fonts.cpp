@@ -2,6 +2,7 @@
 // that the texts laid out for the original font still fit where they stand.
 #include "DrawnText.h"
 #include "Fonts.h"
+#include "PuzRulUnit1.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -68,8 +69,8 @@ private slots:
     void EachSizeIsTheShippedStrikeOfItsPointSize();
     void EveryCharacterTheProgramShowsHasAGlyph();
     void BoldIsDrawnBold();
-    void RulesTextsEndBeforeThePictureThatFollows_data();
-    void RulesTextsEndBeforeThePictureThatFollows();
+    void RulesTextsEndBeforeWhatFollowsOnTheirLine_data();
+    void RulesTextsEndBeforeWhatFollowsOnTheirLine();
     void LabelsFitTheirStoredBoxes_data();
     void LabelsFitTheirStoredBoxes();
 };
@@ -157,27 +158,25 @@ void TFontTest::BoldIsDrawnBold()
     QVERIFY(Draw(SansSerifFont(11, true), Letter).InkPixels > Regular.InkPixels);
 }
 
-// On these lines a picture follows the text at a fixed place, so a text drawn wider than the
+// Where a picture follows a text at a fixed place on its line, a text drawn wider than the
 // original font drew it would run into the picture.
-void TFontTest::RulesTextsEndBeforeThePictureThatFollows_data()
+void TFontTest::RulesTextsEndBeforeWhatFollowsOnTheirLine_data()
 {
     QTest::addColumn<QString>("Text");
     QTest::addColumn<int>("Left");
-    QTest::addColumn<int>("PictureLeft");
-    QTest::newRow("StaticText1") << QStringLiteral(u"Цель игры - поместить желтый знак") << 16 << 240;
-    QTest::newRow("StaticText3") << QStringLiteral(u"отмеченную знаком") << 16 << 144;
-    QTest::newRow("StaticText8") << QStringLiteral(u"отмеченных концентрическими кругами") << 16 << 264;
-    QTest::newRow("StaticText11") << QStringLiteral(u"другой знак, например красный") << 16 << 216;
-    QTest::newRow("StaticText14") << QStringLiteral(u"Знаки") << 16 << 64;
+    QTest::addColumn<int>("NextLeft");
+    for (const TRulePart &Part : RuleParts)
+        if (Part.Text && NextOnLine(Part) != 0)
+            QTest::newRow(Part.Name) << QString::fromUtf16(Part.Words) << Part.Bounds.left() << NextOnLine(Part);
 }
 
-void TFontTest::RulesTextsEndBeforeThePictureThatFollows()
+void TFontTest::RulesTextsEndBeforeWhatFollowsOnTheirLine()
 {
     QFETCH(QString, Text);
     QFETCH(int, Left);
-    QFETCH(int, PictureLeft);
+    QFETCH(int, NextLeft);
     const int End = Left + Draw(SansSerifFont(11, true), Text).End;
-    QVERIFY2(End <= PictureLeft, qPrintable(QStringLiteral("ends at %1").arg(End)));
+    QVERIFY2(End <= NextLeft, qPrintable(QStringLiteral("ends at %1").arg(End)));
 }
 
 void TFontTest::LabelsFitTheirStoredBoxes_data()

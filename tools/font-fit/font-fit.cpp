@@ -7,6 +7,7 @@
 // picture on their line the room left before it. A summary table closes the output.
 #include "DrawnText.h"
 #include "Fonts.h"
+#include "PuzRulUnit1.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -25,37 +26,14 @@ namespace {
 
 struct TStoredText {
     const char *Name;
-    int Left;
     int Width;             // as stored with the original layout
-    int PictureLeft;       // left edge of the picture that follows on the line, or 0
     const char16_t *Text;
-};
-
-// The Rules window's texts in reading order.
-const TStoredText RulesTexts[] = {
-    {"StaticText1", 16, 224, 240, u"Цель игры - поместить желтый знак"},
-    {"StaticText2", 272, 225, 0, u" в центр игрового поля на позицию, "},
-    {"StaticText3", 16, 124, 144, u"отмеченную знаком"},
-    {"StaticText4", 176, 363, 0, u". Что бы переместить знак, нужно щёлкнуть по нему левой"},
-    {"StaticText5", 16, 436, 0, u"клавишей мыши, а затем по одной из кнопок с изображением стрелки."},
-    {"StaticText6", 16, 499, 0, u"При этом знак начнёт двигаться в указанном направлении пока не столкнётся с "},
-    {"StaticText7", 16, 506, 0, u"границей игрового поля, другим знаком или пока не попадёт на один из порталов,"},
-    {"StaticText8", 16, 245, 264, u"отмеченных концентрическими кругами"},
-    {"StaticText9", 296, 202, 0, u". При попадании на портал, знак"},
-    {"StaticText10", 16, 549, 0, u"переместится на позицию, где находился в начале игры. Если на этой позиции находится"},
-    {"StaticText11", 16, 198, 216, u"другой знак, например красный"},
-    {"StaticText13", 248, 326, 0, u", то сначала красный знак будет перемещён на свою"},
-    {"StaticText12", 16, 375, 0, u"стартовую позицию, а затем данный займёт место красного."},
-    {"StaticText14", 16, 41, 64, u"Знаки"},
-    {"StaticText15", 192, 380, 0, u"можно использовать для блокирования  движения друг-другу."},
-    {"StaticText16", 16, 505, 0, u"Как только жёлтый знак будет зафиксирован в центре поля, игра будет выиграна."},
-    {"StaticText17", 272, 49, 0, u"Удачи !"},
 };
 
 // The game window's labels; their boxes are 16 px high.
 const TStoredText Labels[] = {
-    {"Label1", 329, 51, 0, u"Время:"},
-    {"Label2", 329, 50, 0, u"Ходов:"},
+    {"Label1", 51, u"Время:"},
+    {"Label2", 50, u"Ходов:"},
 };
 
 const int RulesPixels = 11;
@@ -121,18 +99,20 @@ TFit Measure(const QFont &RulesFont, const QFont &LabelFont)
     Describe(LabelFont, LabelPixels);
     int RenderedSum = 0;
     int StoredSum = 0;
-    for (const TStoredText &Item : RulesTexts) {
-        const int End = DrawnEnd(RulesFont, QString::fromUtf16(Item.Text));
-        const double Ratio = double(End) / Item.Width;
+    for (const TRulePart &Item : RuleParts) {
+        if (!Item.Text)
+            continue;
+        const int Width = Item.Bounds.width();
+        const int End = DrawnEnd(RulesFont, QString::fromUtf16(Item.Words));
+        const double Ratio = double(End) / Width;
         RenderedSum += End;
-        StoredSum += Item.Width;
+        StoredSum += Width;
         Result.MinRatio = std::min(Result.MinRatio, Ratio);
         Result.MaxRatio = std::max(Result.MaxRatio, Ratio);
-        Result.WorstOverrun = std::max(Result.WorstOverrun, End - Item.Width);
-        std::printf("  %-13s stored %3d  rendered %3d  %+3d", Item.Name, Item.Width, End,
-                    End - Item.Width);
-        if (Item.PictureLeft) {
-            const int Room = Item.PictureLeft - (Item.Left + End);
+        Result.WorstOverrun = std::max(Result.WorstOverrun, End - Width);
+        std::printf("  %-13s stored %3d  rendered %3d  %+3d", Item.Name, Width, End, End - Width);
+        if (const int PictureLeft = NextOnLine(Item)) {
+            const int Room = PictureLeft - (Item.Bounds.left() + End);
             Result.TightestRoom = std::min(Result.TightestRoom, Room);
             std::printf("  room before picture %+d%s", Room, Room < 0 ? "  RUNS INTO IT" : "");
         }
