@@ -7,6 +7,7 @@
 #include "GraphicControls.h"
 #include "TBitBtn.h"
 #include "TForm.h"
+#include "TTimer.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-// The simple windowed controls, read-only edit box and static text, and the timer.
+// The simple windowed controls: read-only edit box and static text.
 #include "Controls.h"
 
 #include "Edges.h"
@@ -9,13 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace {
-
-// The original platform delivered timer ticks on its clock interrupt, every 15.6 ms, whatever the
-// interval asked for.
-constexpr int TimerResolution = 16;
 
 // The border of the edit box: 2 px, sunken.
 constexpr int EditBorder = 2;
@@ -120,32 +114,4 @@ void TStaticText::changeEvent(QEvent *Event)
     // The windows set the font after creating the text; its width follows, its left edge stays.
     if (Event->type() == QEvent::FontChange)
         resize(fontMetrics().horizontalAdvance(text()), height());
-}
-
-TTimer::TTimer(QObject *Parent, int Interval, bool Enabled)
-    // Rounded up to whole ticks of the resolution, as the original platform's timer came out.
-    : QObject(Parent), TickInterval((std::max(Interval, 1) + TimerResolution - 1) / TimerResolution * TimerResolution)
-{
-    Ticker.setInterval(TickInterval);
-    Ticker.setTimerType(Qt::PreciseTimer);
-    connect(&Ticker, &QTimer::timeout, this, [this] {
-        // Back to the interval before the handler runs, so that the handler may ask again.
-        if (Ticker.interval() != TickInterval)
-            Ticker.setInterval(TickInterval);
-        emit Timer();
-    });
-    SetEnabled(Enabled);
-}
-
-void TTimer::SetEnabled(bool Enabled)
-{
-    if (Enabled)
-        Ticker.start();
-    else
-        Ticker.stop();
-}
-
-void TTimer::SetNextTick(int Milliseconds)
-{
-    Ticker.start(std::max(Milliseconds, 0));
 }

@@ -5,6 +5,7 @@
 #include "Fixtures.h"
 #include "GraphicControls.h"
 #include "TForm.h"
+#include "TTimer.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "TBitBtn.h"
 #include "TForm.h"
+#include "TTimer.h"
 
 #include <QMessageBox>
 #include <QProxyStyle>
