@@ -56,7 +56,7 @@ public:
         }
         // Qt's box passes the centring on to its button row when its own style changes, but a
         // widget's style reaches no child, and the row takes the buttons' order from its own style
-        // (checked on Qt 6.4 by test_message_boxes).
+        // (checked on Qt 6.4, 6.8 and 6.11 by test_message_boxes).
         setStyle(Style);
         if (QDialogButtonBox *Row = ButtonRow(*this))
             Row->setStyle(Style);
@@ -126,8 +126,8 @@ void InformationBox(const QString &Message)
 }
 
 // Qt's box keeps its buttons in a QDialogButtonBox made for them, its only one, and shows its
-// message in a QLabel it names "qt_msgbox_label"; it gives neither an accessor. Checked on Qt 6.4
-// by test_message_boxes, which fails should a Qt update change either.
+// message in a QLabel it names "qt_msgbox_label"; it gives neither an accessor. Checked on Qt 6.4,
+// 6.8 and 6.11 by test_message_boxes, which fails should a Qt update change either.
 QDialogButtonBox *ButtonRow(const QMessageBox &Box)
 {
     return Box.findChild<QDialogButtonBox *>();
