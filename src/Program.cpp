@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "Pictures.h"
+#include "XPixels.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -82,11 +83,7 @@ void ChooseWindowSystem(int argc, char **argv)
             Platforms += ";wayland";
         qputenv("QT_QPA_PLATFORM", Platforms);
     }
-    // An X server is sent the windows' pixels in requests rather than through shared memory: each
-    // hand-over through shared memory ends with the server's note that it is done, which wakes the
-    // program twice more for every new second of the clock, and the animations run faster without
-    // it. Qt takes any value, even empty or 0, as the same choice.
-    qputenv("QT_XCB_NO_MITSHM", "1");
+    SendPixelsInRequests();
     HeldMessages = new QList<THeldMessage>;
     PreviousHandler = qInstallMessageHandler(HoldWhileStarting);
     // Runs once the application object has its platform.

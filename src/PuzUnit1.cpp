@@ -6,6 +6,7 @@
 #include "Announcement.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
+#include "NewEdit.h"
 #include "Palette.h"
 #include "Pictures.h"
 #include "PressOutcome.h"
@@ -14,7 +15,6 @@
 #include "Services.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -134,12 +134,6 @@ void TGameForm::CreateControls()
 
     // The controls that take input.
     const QFont DisplayFont = SansSerifFont(19, true);
-    // A new edit box lays out its text in the application's font before its own font applies, so
-    // the display font stands in while they are made: otherwise a system font that nothing here
-    // draws is loaded for that alone. The cost: Qt now takes the restored font as chosen, so the
-    // message boxes no longer follow a change of the desktop's font made while the game runs.
-    const QFont ApplicationFont = QGuiApplication::font();
-    QGuiApplication::setFont(DisplayFont);
     std::vector<std::pair<int, QWidget *>> TabChain;
     for (const TWindowedControl &Control : WindowedControls) {
         QWidget *Widget;
@@ -151,8 +145,7 @@ void TGameForm::CreateControls()
             this->*Control.Button = Button;
             Widget = Button;
         } else {
-            TEdit *Edit = new TEdit(this, Control.Bounds, Text);
-            Edit->setFont(DisplayFont);
+            TEdit *Edit = NewEdit(this, Control.Bounds, Text, DisplayFont);
             QPalette Colours = Edit->palette();
             Colours.setColor(QPalette::Base, ColourValue(TColour::Black));
             Colours.setColor(QPalette::Text, ColourValue(TColour::Lime));
@@ -164,7 +157,6 @@ void TGameForm::CreateControls()
         Widget->setAccessibleName(QString::fromUtf16(Control.Spoken));
         TabChain.emplace_back(Control.TabOrder, Widget);
     }
-    QGuiApplication::setFont(ApplicationFont);
     std::sort(TabChain.begin(), TabChain.end());
     for (std::size_t Index = 1; Index < TabChain.size(); ++Index)
         setTabOrder(TabChain[Index - 1].second, TabChain[Index].second);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
@@ -53,9 +54,12 @@ public:
             Style = new TBoxStyle;
             Style->setParent(qApp);
         }
-        // A widget's style is not its children's: the button row takes its order from its own.
+        // Qt's box passes the centring on to its button row when its own style changes, but a
+        // widget's style reaches no child, and the row takes the buttons' order from its own style
+        // (checked on Qt 6.4, 6.8 and 6.11 by test_message_boxes).
         setStyle(Style);
-        findChild<QDialogButtonBox *>()->setStyle(Style);
+        if (QDialogButtonBox *Row = ButtonRow(*this))
+            Row->setStyle(Style);
         ensurePolished();
         int Width = 0;
         for (QAbstractButton *Shown : buttons()) {
@@ -119,4 +123,17 @@ void InformationBox(const QString &Message)
     Box.setDefaultButton(QMessageBox::Ok);
     Box.setEscapeButton(QMessageBox::Ok);
     Box.Run();
+}
+
+// Qt's box keeps its buttons in a QDialogButtonBox made for them, its only one, and shows its
+// message in a QLabel it names "qt_msgbox_label"; it gives neither an accessor. Checked on Qt 6.4,
+// 6.8 and 6.11 by test_message_boxes, which fails should a Qt update change either.
+QDialogButtonBox *ButtonRow(const QMessageBox &Box)
+{
+    return Box.findChild<QDialogButtonBox *>();
+}
+
+QLabel *MessageLabel(const QMessageBox &Box)
+{
+    return Box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
 }

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "GraphicControls.h"
 #include "Fonts.h"
+#include "MessageBoxes.h"
 #include "Pictures.h"
 #include "TBitBtn.h"
 #include "TForm.h"
@@ -347,7 +348,7 @@ bool ShowsReference(QMessageBox &Reference, const QImage &Box, QImage &Drawing)
     Reference.setAttribute(Qt::WA_DontShowOnScreen);
     Reference.show();
     Drawing = Drawn(Reference);
-    const QLabel *Label = Reference.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QLabel *Label = MessageLabel(Reference);
     const QRect TextArea = Label ? Label->geometry() : QRect();
     Reference.hide();
     return Box.size() == Drawing.size() && !TextArea.isEmpty() && Box.copy(TextArea) == Drawing.copy(TextArea);
