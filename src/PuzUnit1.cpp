@@ -34,22 +34,9 @@ QString ShapeName(int Col, int Row)
     return QStringLiteral("Shape%1").arg(Number);
 }
 
-// Everything that takes input, in creation order: each lies over the ones before it, so the token
-// buttons come last, D on top.
-struct TWindowedControl {
-    TBitBtn *TGameForm::*Button; // or, for an edit box,
-    TEdit *TGameForm::*Edit;
-    const char *Name;
-    QRect Bounds;
-    int TabOrder;
-    QImage (*Glyph)();
-    int Frames;
-    const char16_t *Text;
-    void (TGameForm::*OnClick)();
-    const char16_t *Spoken; // the name a screen reader says
-};
+} // namespace
 
-const TWindowedControl WindowedControls[] = {
+const std::array<TWindowedControl, 15> WindowedControls = {{
     // field                    name           left  top    w   h  tab  glyph          frames text             OnClick                        spoken
     {&TGameForm::LeftBitBtn,  nullptr, "LeftBitBtn",  {337, 137, 25, 25},  4, LeftGlyph,     2, u"",            &TGameForm::LeftBitBtnClick,  u"Влево"},
     {&TGameForm::UpBitBtn,    nullptr, "UpBitBtn",    {361, 113, 25, 25},  5, UpGlyph,       2, u"",            &TGameForm::UpBitBtnClick,    u"Вверх"},
@@ -66,9 +53,25 @@ const TWindowedControl WindowedControls[] = {
     {&TGameForm::BBitBtn,     nullptr, "BBitBtn",     {  1,  65, 64, 64},  1, TokenBPicture, 1, u"",            &TGameForm::BBitBtnClick,     u"Зелёный знак"},
     {&TGameForm::ABitBtn,     nullptr, "ABitBtn",     {  1, 193, 64, 64},  0, TokenAPicture, 1, u"",            &TGameForm::ABitBtnClick,     u"Красный знак"},
     {&TGameForm::DBitBtn,     nullptr, "DBitBtn",     {257, 193, 64, 64},  3, TokenDPicture, 1, u"",            &TGameForm::DBitBtnClick,     u"Синий знак"},
-};
+}};
 
-} // namespace
+const std::array<TDisplayLabel, 2> DisplayLabels = {{
+    // field               name      left top  w   h   caption
+    {&TGameForm::Label1, "Label1", {329,  1, 51, 16}, u"Время:"},
+    {&TGameForm::Label2, "Label2", {329, 49, 50, 16}, u"Ходов:"},
+}};
+
+QFont DisplayLabelFont() { return SansSerifFont(13, true); }
+
+TEdit *NewDisplay(QWidget *Parent, QRect Bounds, const QString &Text)
+{
+    TEdit *Display = NewEdit(Parent, Bounds, Text, SansSerifFont(19, true));
+    QPalette Colours = Display->palette();
+    Colours.setColor(QPalette::Base, ColourValue(TColour::Black));
+    Colours.setColor(QPalette::Text, ColourValue(TColour::Lime));
+    Display->setPalette(Colours);
+    return Display;
+}
 
 QRect SquareBounds(int Col, int Row)
 {
@@ -76,7 +79,7 @@ QRect SquareBounds(int Col, int Row)
 }
 
 TGameForm::TGameForm(TRuleForm &Rules, TAboutForm &About)
-    : TForm(QStringLiteral("Пятиполь"), {423, 327}, TBorderStyle::Single, {.SystemMenu = true, .Minimize = true}),
+    : TForm(QStringLiteral("Пятиполь"), GameClientSize, TBorderStyle::Single, {.SystemMenu = true, .Minimize = true}),
       RuleForm(Rules), AboutForm(About)
 {
     setFont(SansSerifFont(11, false));
@@ -124,16 +127,14 @@ void TGameForm::CreateControls()
         // The square beneath already says what the picture shows.
         MarkAsDecoration(this->*Picture.Field);
     }
-    const QFont LabelFont = SansSerifFont(13, true);
-    Label1 = new TLabel(this, {329, 1, 51, 16}, QStringLiteral("Время:"));
-    Label2 = new TLabel(this, {329, 49, 50, 16}, QStringLiteral("Ходов:"));
-    for (TLabel *Label : {Label1, Label2})
-        Label->SetFont(LabelFont);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
+    for (const TDisplayLabel &Label : DisplayLabels) {
+        TLabel *Shown = new TLabel(this, Label.Bounds, QString::fromUtf16(Label.Caption));
+        Shown->SetFont(DisplayLabelFont());
+        Shown->setObjectName(QLatin1String(Label.Name));
+        this->*Label.Field = Shown;
+    }
 
     // The controls that take input.
-    const QFont DisplayFont = SansSerifFont(19, true);
     std::vector<std::pair<int, QWidget *>> TabChain;
     for (const TWindowedControl &Control : WindowedControls) {
         QWidget *Widget;
@@ -145,11 +146,7 @@ void TGameForm::CreateControls()
             this->*Control.Button = Button;
             Widget = Button;
         } else {
-            TEdit *Edit = NewEdit(this, Control.Bounds, Text, DisplayFont);
-            QPalette Colours = Edit->palette();
-            Colours.setColor(QPalette::Base, ColourValue(TColour::Black));
-            Colours.setColor(QPalette::Text, ColourValue(TColour::Lime));
-            Edit->setPalette(Colours);
+            TEdit *Edit = NewDisplay(this, Control.Bounds, Text);
             this->*Control.Edit = Edit;
             Widget = Edit;
         }

@@ -19,6 +19,9 @@ constexpr int Pitch = 64;
 // Where square (Col, Row) lies in the game window; a token button at rest covers it exactly.
 QRect SquareBounds(int Col, int Row);
 
+// The drawing area of the game window.
+constexpr QSize GameClientSize{423, 327};
+
 class TGameForm : public TForm, public TBoardView {
     Q_OBJECT
 public:
@@ -89,3 +92,32 @@ private:
     std::array<TToken, 4> TokensBefore{};
     std::array<bool, 4> SentHome{};
 };
+
+// Everything that takes input, in creation order: each lies over the ones before it, so the token
+// buttons come last, D on top.
+struct TWindowedControl {
+    TBitBtn *TGameForm::*Button; // or, for a display,
+    TEdit *TGameForm::*Edit;
+    const char *Name;
+    QRect Bounds;
+    int TabOrder;
+    QImage (*Glyph)();
+    int Frames;
+    const char16_t *Text;
+    void (TGameForm::*OnClick)();
+    const char16_t *Spoken; // the name a screen reader says
+};
+extern const std::array<TWindowedControl, 15> WindowedControls;
+
+// The captions above the two displays, drawn by the window in DisplayLabelFont.
+struct TDisplayLabel {
+    TLabel *TGameForm::*Field;
+    const char *Name;
+    QRect Bounds;
+    const char16_t *Caption;
+};
+extern const std::array<TDisplayLabel, 2> DisplayLabels;
+QFont DisplayLabelFont();
+
+// A display of the right-hand column: lime figures on black in the large bold font.
+TEdit *NewDisplay(QWidget *Parent, QRect Bounds, const QString &Text);

@@ -3,6 +3,7 @@
 #include "DrawnText.h"
 #include "Fonts.h"
 #include "PuzRulUnit1.h"
+#include "PuzUnit1.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -182,18 +183,18 @@ void TFontTest::RulesTextsEndBeforeWhatFollowsOnTheirLine()
 void TFontTest::LabelsFitTheirStoredBoxes_data()
 {
     QTest::addColumn<QString>("Caption");
-    QTest::addColumn<int>("Width");
-    QTest::newRow("Label1") << QStringLiteral(u"Время:") << 51;
-    QTest::newRow("Label2") << QStringLiteral(u"Ходов:") << 50;
+    QTest::addColumn<QRect>("Bounds");
+    for (const TDisplayLabel &Label : DisplayLabels)
+        QTest::newRow(Label.Name) << QString::fromUtf16(Label.Caption) << Label.Bounds;
 }
 
 void TFontTest::LabelsFitTheirStoredBoxes()
 {
     QFETCH(QString, Caption);
-    QFETCH(int, Width);
-    const QFont Font = SansSerifFont(13, true);
-    QVERIFY2(Draw(Font, Caption).End <= Width, qPrintable(QString::number(Draw(Font, Caption).End)));
-    QVERIFY(QFontMetrics(Font).height() <= 16);
+    QFETCH(QRect, Bounds);
+    const QFont Font = DisplayLabelFont();
+    QVERIFY2(Draw(Font, Caption).End <= Bounds.width(), qPrintable(QString::number(Draw(Font, Caption).End)));
+    QVERIFY(QFontMetrics(Font).height() <= Bounds.height());
 }
 
 QTEST_MAIN(TFontTest)

@@ -8,6 +8,7 @@
 #include "DrawnText.h"
 #include "Fonts.h"
 #include "PuzRulUnit1.h"
+#include "PuzUnit1.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -23,18 +24,6 @@
 #include <vector>
 
 namespace {
-
-struct TStoredText {
-    const char *Name;
-    int Width;             // as stored with the original layout
-    const char16_t *Text;
-};
-
-// The game window's labels; their boxes are 16 px high.
-const TStoredText Labels[] = {
-    {"Label1", 51, u"Время:"},
-    {"Label2", 50, u"Ходов:"},
-};
 
 const int RulesPixels = 11;
 const int LabelPixels = 13;
@@ -120,11 +109,11 @@ TFit Measure(const QFont &RulesFont, const QFont &LabelFont)
     }
     Result.SumRatio = double(RenderedSum) / StoredSum;
     for (int I = 0; I < 2; ++I) {
-        const TStoredText &Item = Labels[I];
-        Result.LabelEnds[I] = DrawnEnd(LabelFont, QString::fromUtf16(Item.Text));
-        std::printf("  %-13s stored %3d  rendered %3d  %+3d  height %d of 16\n", Item.Name,
-                    Item.Width, Result.LabelEnds[I], Result.LabelEnds[I] - Item.Width,
-                    QFontMetrics(LabelFont).height());
+        const TDisplayLabel &Item = DisplayLabels[I];
+        Result.LabelEnds[I] = DrawnEnd(LabelFont, QString::fromUtf16(Item.Caption));
+        std::printf("  %-13s stored %3d  rendered %3d  %+3d  height %d of %d\n", Item.Name,
+                    Item.Bounds.width(), Result.LabelEnds[I], Result.LabelEnds[I] - Item.Bounds.width(),
+                    QFontMetrics(LabelFont).height(), Item.Bounds.height());
     }
     return Result;
 }
