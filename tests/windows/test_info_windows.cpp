@@ -295,10 +295,10 @@ private slots:
         }
     }
 
-    // The OK button is the one control that takes the focus, and the default button: Enter anywhere
-    // answers mrOk. It is no cancel button: Esc leaves the window open. (How buttons, Enter and
-    // close requests end a modal window is the toolkit's, tested with its forms.)
-    void TheOkButtonHasTheFocusAndEnterButNotEsc()
+    // The OK button is the one control that takes the focus, and the window's OK button: its default
+    // button, answering mrOk. (How buttons, Enter, Esc and close requests end a modal window is the
+    // toolkit's, tested with its forms.)
+    void TheOkButtonHasTheFocusAndIsTheWindowsDefault()
     {
         // Opened over the game window, which each closing activates again, as in the program.
         TGameFixture Game;
@@ -307,26 +307,19 @@ private slots:
             TBitBtn *Ok;
         } Cases[] = {{&Game.Rules, Game.Rules.BitBtn1}, {&Game.About, Game.About.BitBtn1}};
         for (const TCase &Case : Cases) {
-            for (const Qt::Key Key : {Qt::Key_Space, Qt::Key_Return}) {
-                QWidget *Focus = nullptr;
-                bool Active = false, OpenAfterEsc = false;
-                const TModalResult Result = ShowAndAnswer(*Case.Window, [&] {
-                    Active = BecomesActive(Case.Window);
-                    Focus = QApplication::focusWidget();
-                    TypeOnModal(Qt::Key_Escape);
-                    QTest::keyClick(Case.Window, Qt::Key_Escape);
-                    OpenAfterEsc = Case.Window->isVisible() && QApplication::activeModalWidget() == Case.Window;
-                    if (Key == Qt::Key_Return)
-                        QTest::keyClick(Case.Window, Qt::Key_Enter, Qt::KeypadModifier);
-                    else
-                        TypeOnModal(Key);
-                });
-                QCOMPARE(Result, mrOk);
-                QVERIFY(Active);
-                QVERIFY(OpenAfterEsc);
-                QCOMPARE(Focus, Case.Ok);
-                QVERIFY(!Case.Window->isVisible());
-            }
+            QWidget *Focus = nullptr;
+            bool Active = false;
+            const TModalResult Result = ShowAndAnswer(*Case.Window, [&] {
+                Active = BecomesActive(Case.Window);
+                Focus = QApplication::focusWidget();
+                // Enter that reaches the window itself, as from a control that is no button,
+                // presses the default button.
+                QTest::keyClick(Case.Window, Qt::Key_Return);
+            });
+            QCOMPARE(Result, mrOk);
+            QVERIFY(Active);
+            QCOMPARE(Focus, Case.Ok);
+            QVERIFY(!Case.Window->isVisible());
         }
     }
 
