@@ -11,7 +11,6 @@
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <QScreen>
 
 #include <functional>
 #include <vector>
@@ -323,33 +322,25 @@ private slots:
         }
     }
 
-    void LaterShowingsAreWhereThePlayerLeftTheWindowAndResizingMovesNothing()
+    // Neither the player's resizing nor a later showing at the size the player left moves a control.
+    // (Where the window appears and reappears is the toolkit's, tested with its forms.)
+    void ResizingMovesNothing()
     {
         TGameFixture Game;
         for (TForm *Window : {static_cast<TForm *>(&Game.Rules), static_cast<TForm *>(&Game.About)}) {
             QList<QRect> Layout;
             for (QWidget *Control : Window->findChildren<QWidget *>())
                 Layout << Control->geometry();
-            // Centred by the outer frame, once a window manager has told what the frame is.
-            const auto Centred = [Window] {
-                const QRect Screen = Window->screen()->geometry(), Outer = Window->frameGeometry();
-                return Outer.topLeft()
-                       == QPoint((Screen.width() - Outer.width()) / 2, (Screen.height() - Outer.height()) / 2);
-            };
-            bool FirstCentred = false;
             ShowAndAnswer(*Window, [&] {
-                FirstCentred = QTest::qWaitFor(Centred, 2000);
-                Window->move(30, 40);
                 Window->resize(200, 90); // cuts off the lower right, the button included
                 TypeOnModal(Qt::Key_Space);
             });
-            QVERIFY(FirstCentred);
-            QRect Second;
+            QSize Second;
             ShowAndAnswer(*Window, [&] {
-                Second = QRect(Window->frameGeometry().topLeft(), Window->size());
+                Second = Window->size();
                 TypeOnModal(Qt::Key_Space);
             });
-            QCOMPARE(Second, QRect(30, 40, 200, 90));
+            QCOMPARE(Second, QSize(200, 90)); // shown again as the player left it
             QList<QRect> After;
             for (QWidget *Control : Window->findChildren<QWidget *>())
                 After << Control->geometry();
