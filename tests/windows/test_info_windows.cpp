@@ -328,9 +328,14 @@ private slots:
     {
         TGameFixture Game;
         for (TForm *Window : {static_cast<TForm *>(&Game.Rules), static_cast<TForm *>(&Game.About)}) {
-            QList<QRect> Layout;
-            for (QWidget *Control : Window->findChildren<QWidget *>())
-                Layout << Control->geometry();
+            // Every control's place, the painted ones with the windowed.
+            const auto Places = [Window] {
+                QList<QRect> Bounds;
+                for (const QObject *Control : ControlsOf(*Window))
+                    Bounds << BoundsOf(*Control);
+                return Bounds;
+            };
+            const QList<QRect> Layout = Places();
             ShowAndAnswer(*Window, [&] {
                 Window->resize(200, 90); // cuts off the lower right, the button included
                 TypeOnModal(Qt::Key_Space);
@@ -341,10 +346,7 @@ private slots:
                 TypeOnModal(Qt::Key_Space);
             });
             QCOMPARE(Second, QSize(200, 90)); // shown again as the player left it
-            QList<QRect> After;
-            for (QWidget *Control : Window->findChildren<QWidget *>())
-                After << Control->geometry();
-            QCOMPARE(After, Layout);
+            QCOMPARE(Places(), Layout);
         }
     }
 };
