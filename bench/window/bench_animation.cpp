@@ -164,10 +164,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    TRuleForm Rules;
-    TAboutForm About;
-    TGameForm Form(Rules, About);
-    Form.show();
+    // The windows as the program makes them.
+    TProgram Program;
+    TGameForm &Form = Program.GameForm;
     // Side by side with the game window, so neither hides any of the other's drawing.
     QWidget Floor;
     Floor.setFixedSize(Form.size());

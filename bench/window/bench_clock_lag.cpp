@@ -84,10 +84,9 @@ int main(int argc, char *argv[])
     QApplication Application(argc, argv);
     const int Seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
-    TRuleForm Rules;
-    TAboutForm About;
-    TGameForm Form(Rules, About);
-    Form.show();
+    // The windows as the program makes them.
+    TProgram Program;
+    TGameForm &Form = Program.GameForm;
     // The first second includes showing the window; from then on every new second counts.
     std::unique_ptr<TLagMeter> Meter;
     QTimer::singleShot(1000, [&] { Meter = std::make_unique<TLagMeter>(Form); });

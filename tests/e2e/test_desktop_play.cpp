@@ -1,9 +1,13 @@
 // The built program played on an X desktop as a player plays it: mouse clicks and key presses
 // through the window system, and the screen read back pixel by pixel. Run through x-session.
+#include "BoxRecognition.h"
+#include "GameLayout.h"
 #include "GameOnScreen.h"
+#include "GrabReading.h"
 
 #include "BoardText.h"
 #include "Games.h"
+#include "PuzUnit1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,37 +2,54 @@
 #include "Modal.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTest>
 
-TModalAnswer::TModalAnswer(std::function<void(QWidget *)> Answer)
+namespace {
+
+void Fail(const QString &What, QWidget *Modal)
 {
-    Start.setSingleShot(true);
-    QObject::connect(&Start, &QTimer::timeout, [this, Answer = std::move(Answer)] {
-        const QPointer<QWidget> Modal = QApplication::activeModalWidget();
-        if (!Modal) {
-            Start.start(); // not open yet: look again on the next turn of the loop
+    QTest::qFail(qPrintable(What.arg(Modal->windowTitle())), __FILE__, __LINE__);
+    Modal->close();
+}
+
+} // namespace
+
+TModalAnswer::TModalAnswer(std::function<void(QWidget *)> Answer, TOpening Opening) : Required(Opening == MustOpen)
+{
+    // Looks on every turn of the loop while the guard lives: for the modal to answer, then for any
+    // other.
+    QObject::connect(&Look, &QTimer::timeout, [this, Answer = std::move(Answer)] {
+        QWidget *Modal = QApplication::activeModalWidget();
+        if (!Modal || Modal == Answered)
+            return;
+        if (Seen) {
+            Fail(QStringLiteral("a second modal window opened: %1"), Modal);
             return;
         }
         Seen = true;
-        Answer(Modal);
-        if (Modal && Modal->isVisible() && QTest::currentTestFailed())
-            Modal->close();
+        Answered = Modal;
+        Watchdog.start(30000);
+        // Answered from a call of its own, so that this timer goes on looking while the answer
+        // runs: a modal that opens over this one shows at once.
+        QTimer::singleShot(0, &Watchdog, [this, Answer] {
+            if (!Answered)
+                return;
+            Answer(Answered);
+            if (Answered && Answered->isVisible() && QTest::currentTestFailed())
+                Answered->close();
+        });
     });
-    Start.start(0);
+    Look.start(0);
     Watchdog.setSingleShot(true);
-    QObject::connect(&Watchdog, &QTimer::timeout, [] {
-        if (QWidget *Modal = QApplication::activeModalWidget()) {
-            QTest::qFail("the answer did not end the modal window", __FILE__, __LINE__);
-            Modal->close();
-        }
+    QObject::connect(&Watchdog, &QTimer::timeout, [this] {
+        if (Answered && Answered->isVisible())
+            Fail(QStringLiteral("%1 stayed open after its answer"), Answered);
     });
-    Watchdog.start(30000);
 }
 
 TModalAnswer::~TModalAnswer()
 {
-    if (!Seen && !QTest::currentTestFailed())
+    if (Required && !Seen && !QTest::currentTestFailed())
         QTest::qFail("no modal window opened", __FILE__, __LINE__);
 }
 

@@ -385,14 +385,12 @@ private slots:
         QVERIFY(GreenRight >= 0);
         QVERIFY(GreenRight < CaptionLeft);
 
-        // The button made last is the default: Enter from another control clicks it, Esc nothing.
+        // The button made last is the default: Enter from another control clicks it. (That Esc
+        // answers nothing is the window's, tested with the forms.)
         ShowActive(Window);
         Edit.setFocus();
         QSignalSpy StandardClicks(Standard, &QAbstractButton::clicked);
         QSignalSpy OwnClicks(Own, &QAbstractButton::clicked);
-        QTest::keyClick(&Edit, Qt::Key_Escape);
-        QCOMPARE(OwnClicks.count(), 0);
-        QCOMPARE(Window.ModalResult(), mrNone);
         QTest::keyClick(&Edit, Qt::Key_Return);
         QCOMPARE(OwnClicks.count(), 1);
         QCOMPARE(StandardClicks.count(), 0);

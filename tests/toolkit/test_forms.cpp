@@ -132,17 +132,25 @@ private slots:
                  QTest::keyClick(&W.Edit, Qt::Key_Return);
              },
              mrOk},
+            {"keypad Enter from the edit box",
+             [&] {
+                 W.Edit.setFocus();
+                 QTest::keyClick(&W.Edit, Qt::Key_Enter, Qt::KeypadModifier);
+             },
+             mrOk},
             {"close request", [&] { W.Dialog.close(); }, mrCancel},
         };
         for (const auto &Case : Cases)
             QVERIFY2(W.ShowDialog(Case.Answer) == Case.Expected, Case.Way);
 
+        // A result set ends the loop only once the answer has returned, and the window stays visible
+        // until then: the result itself shows whether Esc answered.
         bool OpenAfterEsc = false;
         const TModalResult Result = W.ShowDialog([&] {
             QTest::keyClick(&W.Ok, Qt::Key_Escape);
             QTest::keyClick(&W.Edit, Qt::Key_Escape);
             QTest::keyClick(&W.Dialog, Qt::Key_Escape);
-            OpenAfterEsc = W.Dialog.isVisible();
+            OpenAfterEsc = W.Dialog.isVisible() && W.Dialog.ModalResult() == mrNone;
             W.Ok.click();
         });
         QVERIFY(OpenAfterEsc);

@@ -11,7 +11,6 @@
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <QScreen>
 
 #include <functional>
 #include <vector>
@@ -295,10 +294,10 @@ private slots:
         }
     }
 
-    // The OK button is the one control that takes the focus, and the default button: Enter anywhere
-    // answers mrOk. It is no cancel button: Esc leaves the window open. (How buttons, Enter and
-    // close requests end a modal window is the toolkit's, tested with its forms.)
-    void TheOkButtonHasTheFocusAndEnterButNotEsc()
+    // The OK button is the one control that takes the focus, and the window's OK button: its default
+    // button, answering mrOk. (How buttons, Enter, Esc and close requests end a modal window is the
+    // toolkit's, tested with its forms.)
+    void TheOkButtonHasTheFocusAndIsTheWindowsDefault()
     {
         // Opened over the game window, which each closing activates again, as in the program.
         TGameFixture Game;
@@ -307,60 +306,47 @@ private slots:
             TBitBtn *Ok;
         } Cases[] = {{&Game.Rules, Game.Rules.BitBtn1}, {&Game.About, Game.About.BitBtn1}};
         for (const TCase &Case : Cases) {
-            for (const Qt::Key Key : {Qt::Key_Space, Qt::Key_Return}) {
-                QWidget *Focus = nullptr;
-                bool Active = false, OpenAfterEsc = false;
-                const TModalResult Result = ShowAndAnswer(*Case.Window, [&] {
-                    Active = BecomesActive(Case.Window);
-                    Focus = QApplication::focusWidget();
-                    TypeOnModal(Qt::Key_Escape);
-                    QTest::keyClick(Case.Window, Qt::Key_Escape);
-                    OpenAfterEsc = Case.Window->isVisible() && QApplication::activeModalWidget() == Case.Window;
-                    if (Key == Qt::Key_Return)
-                        QTest::keyClick(Case.Window, Qt::Key_Enter, Qt::KeypadModifier);
-                    else
-                        TypeOnModal(Key);
-                });
-                QCOMPARE(Result, mrOk);
-                QVERIFY(Active);
-                QVERIFY(OpenAfterEsc);
-                QCOMPARE(Focus, Case.Ok);
-                QVERIFY(!Case.Window->isVisible());
-            }
+            QWidget *Focus = nullptr;
+            bool Active = false;
+            const TModalResult Result = ShowAndAnswer(*Case.Window, [&] {
+                Active = BecomesActive(Case.Window);
+                Focus = QApplication::focusWidget();
+                // Enter that reaches the window itself, as from a control that is no button,
+                // presses the default button.
+                QTest::keyClick(Case.Window, Qt::Key_Return);
+            });
+            QCOMPARE(Result, mrOk);
+            QVERIFY(Active);
+            QCOMPARE(Focus, Case.Ok);
+            QVERIFY(!Case.Window->isVisible());
         }
     }
 
-    void LaterShowingsAreWhereThePlayerLeftTheWindowAndResizingMovesNothing()
+    // Neither the player's resizing nor a later showing at the size the player left moves a control.
+    // (Where the window appears and reappears is the toolkit's, tested with its forms.)
+    void ResizingMovesNothing()
     {
         TGameFixture Game;
         for (TForm *Window : {static_cast<TForm *>(&Game.Rules), static_cast<TForm *>(&Game.About)}) {
-            QList<QRect> Layout;
-            for (QWidget *Control : Window->findChildren<QWidget *>())
-                Layout << Control->geometry();
-            // Centred by the outer frame, once a window manager has told what the frame is.
-            const auto Centred = [Window] {
-                const QRect Screen = Window->screen()->geometry(), Outer = Window->frameGeometry();
-                return Outer.topLeft()
-                       == QPoint((Screen.width() - Outer.width()) / 2, (Screen.height() - Outer.height()) / 2);
+            // Every control's place, the painted ones with the windowed.
+            const auto Places = [Window] {
+                QList<QRect> Bounds;
+                for (const QObject *Control : ControlsOf(*Window))
+                    Bounds << BoundsOf(*Control);
+                return Bounds;
             };
-            bool FirstCentred = false;
+            const QList<QRect> Layout = Places();
             ShowAndAnswer(*Window, [&] {
-                FirstCentred = QTest::qWaitFor(Centred, 2000);
-                Window->move(30, 40);
                 Window->resize(200, 90); // cuts off the lower right, the button included
                 TypeOnModal(Qt::Key_Space);
             });
-            QVERIFY(FirstCentred);
-            QRect Second;
+            QSize Second;
             ShowAndAnswer(*Window, [&] {
-                Second = QRect(Window->frameGeometry().topLeft(), Window->size());
+                Second = Window->size();
                 TypeOnModal(Qt::Key_Space);
             });
-            QCOMPARE(Second, QRect(30, 40, 200, 90));
-            QList<QRect> After;
-            for (QWidget *Control : Window->findChildren<QWidget *>())
-                After << Control->geometry();
-            QCOMPARE(After, Layout);
+            QCOMPARE(Second, QSize(200, 90)); // shown again as the player left it
+            QCOMPARE(Places(), Layout);
         }
     }
 };

@@ -3,14 +3,14 @@
 // says what the input should have done; and a storm of clicks queued behind a long press.
 // Seeded: a failure names the seed, and PUZ_SEED=<seed> replays it.
 #include "GameFixture.h"
+#include "Modal.h"
+#include "Seed.h"
 
 #include "Board.h"
 #include "BoardText.h"
-#include "Seed.h"
 #include "Solver.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -84,72 +84,6 @@ struct TAnswer {
     std::optional<QPoint> ClickMeanwhile; // a click on the game window while the modal one is open
 };
 
-// Answers the modal window or box that opens while a step runs, from inside its own loop.
-class TModalAnswerer : public QObject {
-public:
-    QWidget *GameWindow = nullptr;
-    std::optional<TAnswer> Pending;
-    QStringList Opened;      // "title: text" of each modal answered
-    QStringList Failures;    // what went wrong, for the step's check
-
-    TModalAnswerer()
-    {
-        Poll.setInterval(0);
-        connect(&Poll, &QTimer::timeout, this, &TModalAnswerer::Check);
-    }
-    void Arm(TAnswer Answer)
-    {
-        Pending = Answer;
-        Opened.clear();
-        Failures.clear();
-        Poll.start();
-    }
-    void Disarm() { Poll.stop(); }
-
-private:
-    QTimer Poll;
-    QPointer<QWidget> Answered;
-    QElapsedTimer SinceAnswer;
-
-    void Check()
-    {
-        QWidget *Modal = QApplication::activeModalWidget();
-        if (!Modal)
-            return;
-        if (!Pending) {
-            // One step opens one modal at most; one that stays open after its answer must not
-            // hang the test.
-            if (Modal == Answered && SinceAnswer.elapsed() > 3000) {
-                Failures << QStringLiteral("%1 stayed open after its answer").arg(Modal->windowTitle());
-                Modal->close();
-            } else if (Modal != Answered) {
-                Failures << QStringLiteral("a second modal opened: %1").arg(Modal->windowTitle());
-                Modal->close();
-            }
-            return;
-        }
-        const TAnswer Answer = *Pending;
-        Pending.reset();
-        Answered = Modal;
-        SinceAnswer.start();
-        auto *Box = qobject_cast<QMessageBox *>(Modal);
-        Opened << Modal->windowTitle() + QStringLiteral(": ") + (Box ? Box->text() : QString());
-        if (Answer.ClickMeanwhile)
-            QTest::mouseClick(GameWindow->windowHandle(), Qt::LeftButton, {}, *Answer.ClickMeanwhile);
-        if (Box && Box->windowTitle() == QStringLiteral("Confirm"))
-            Answer.Confirmation.Answer(Box);
-        else if (Box)
-            Answer.Information(Box);
-        else if (auto *Form = qobject_cast<TForm *>(Modal)) {
-            Answer.Window(Form);
-            // A window without a button to end it still ends by a close request.
-            if (Form->ModalResult() == mrNone)
-                Form->close();
-        } else
-            Failures << QStringLiteral("unknown modal %1").arg(Modal->windowTitle());
-    }
-};
-
 // Clicks queued as the window system queues input: each is handed to the game window's QWindow only
 // when the event loop next dispatches events, and the window routes it to the control under it.
 // (Qt 6 mouse events made ahead of their delivery share one event point, so every queued click
@@ -187,10 +121,9 @@ private:
 // Drives one game window after another with random input and keeps the model that the window is
 // checked against: the game, the counter, and what the step should have opened or closed.
 struct TRandomPlayer {
-    quint32 Seed;
+    TSeedReport Report;
     QRandomGenerator Random;
     TGameFixture &Fixture;
-    TModalAnswerer Answerer;
 
     TGame Model;
     int Count = 0;
@@ -202,11 +135,11 @@ struct TRandomPlayer {
     int ModalsExpected = 0;
     bool CloseExpected = false;
     bool WinExpected = false;
-    QString Step;
+    QStringList Opened; // "title: text" of the box or window the step opened
 
     int Wins = 0, Exits = 0, NewGames = 0, Presses = 0;
 
-    TRandomPlayer(quint32 GivenSeed, TGameFixture &Game) : Seed(GivenSeed), Random(GivenSeed), Fixture(Game)
+    TRandomPlayer(quint32 Seed, TGameFixture &Game) : Report(Seed), Random(Seed), Fixture(Game)
     {
         StartGame();
     }
@@ -219,7 +152,6 @@ struct TRandomPlayer {
         Count = 0;
         Guide.clear();
         Guided = Random.bounded(2) == 0;
-        Answerer.GameWindow = &Form();
     }
 
     // A new program run: a fresh window in place of the closed one.
@@ -330,7 +262,7 @@ struct TRandomPlayer {
         if (Click || Kind < 55) {
             const QPoint At = Click ? *Click : RandomPoint();
             QWidget *Target = F.childAt(At);
-            Step += QStringLiteral("click at (%1,%2) on %3").arg(At.x()).arg(At.y()).arg(Target ? Target->objectName() : QString());
+            Report.Step += QStringLiteral("click at (%1,%2) on %3").arg(At.x()).arg(At.y()).arg(Target ? Target->objectName() : QString());
             ExpectClick(Target, Answer);
             GuideFrom = Model;
             QTest::mouseClick(Window, Qt::LeftButton, {}, At);
@@ -339,38 +271,38 @@ struct TRandomPlayer {
         // Keys go where the window system sends them: to the window's focused control.
         QWidget *Focus = F.focusWidget();
         auto *FocusButton = qobject_cast<TBitBtn *>(Focus);
-        Step += QStringLiteral("on %1 key ").arg(Focus ? Focus->objectName() : QStringLiteral("nothing"));
+        Report.Step += QStringLiteral("on %1 key ").arg(Focus ? Focus->objectName() : QStringLiteral("nothing"));
         const int Key = Random.bounded(100);
         if (Key < 15) {
-            Step += QStringLiteral("Tab");
+            Report.Step += QStringLiteral("Tab");
             QTest::keyClick(Window, Qt::Key_Tab);
         } else if (Key < 20) {
-            Step += QStringLiteral("Shift+Tab");
+            Report.Step += QStringLiteral("Shift+Tab");
             QTest::keyClick(Window, Qt::Key_Backtab, Qt::ShiftModifier);
         } else if (Key < 35) {
             const Qt::Key Keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
             const Qt::Key Arrow = Keys[Random.bounded(4)];
-            Step += QStringLiteral("arrow %1").arg(int(Arrow));
+            Report.Step += QStringLiteral("arrow %1").arg(int(Arrow));
             QTest::keyClick(Window, Arrow);
         } else if (Key < 70) {
             const bool Space = Key < 55;
-            Step += Space ? QStringLiteral("Space") : QStringLiteral("Enter");
+            Report.Step += Space ? QStringLiteral("Space") : QStringLiteral("Enter");
             if (FocusButton)
                 ExpectClick(FocusButton, Answer);
             QTest::keyClick(Window, Space ? Qt::Key_Space : Qt::Key_Return);
         } else if (Key < 75) {
-            Step += QStringLiteral("Esc");
+            Report.Step += QStringLiteral("Esc");
             QTest::keyClick(Window, Qt::Key_Escape);
         } else if (Key < 82) {
             const char Letter = char('a' + Random.bounded(26));
-            Step += QStringLiteral("letter %1").arg(Letter);
+            Report.Step += QStringLiteral("letter %1").arg(Letter);
             QTest::keyClick(Window, Letter);
         } else {
             // A command letter: alone it presses its button while a button has the focus; with Alt
             // it presses it wherever the focus is.
             const auto &Letter = Letters[Random.bounded(int(std::size(Letters)))];
             const bool Alt = Key >= 91;
-            Step += QStringLiteral("%1%2").arg(Alt ? QStringLiteral("Alt+") : QString(), QString::fromUtf16(Letter.Text));
+            Report.Step += QStringLiteral("%1%2").arg(Alt ? QStringLiteral("Alt+") : QString(), QString::fromUtf16(Letter.Text));
             if (Letter.Command && (Alt || FocusButton))
                 ExpectClick(F.*Letter.Command, Answer);
             QTest::sendKeyEvent(QTest::Click, Window, Letter.Key, QString::fromUtf16(Letter.Text),
@@ -378,25 +310,43 @@ struct TRandomPlayer {
         }
     }
 
-    QString Where() const { return QStringLiteral("seed %1 (rerun with PUZ_SEED=%1), %2: ").arg(Seed).arg(Step); }
+    // Answers the box or window that the step opened, from inside its loop, as Answer says.
+    void Respond(QWidget *Modal, const TAnswer &Answer)
+    {
+        auto *Box = qobject_cast<QMessageBox *>(Modal);
+        Opened << Modal->windowTitle() + QStringLiteral(": ") + (Box ? Box->text() : QString());
+        if (Answer.ClickMeanwhile)
+            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, *Answer.ClickMeanwhile);
+        if (Box && Box->windowTitle() == QStringLiteral("Confirm"))
+            Answer.Confirmation.Answer(Box);
+        else if (Box)
+            Answer.Information(Box);
+        else if (auto *Window = qobject_cast<TForm *>(Modal)) {
+            Answer.Window(Window);
+            // A window without a button to end it still ends by a close request.
+            if (Window->ModalResult() == mrNone)
+                Window->close();
+        } else
+            QFAIL(qPrintable(QStringLiteral("unknown modal ") + Modal->windowTitle()));
+    }
 
     void VerifyRest()
     {
         TGameForm &F = Form();
-        QVERIFY2(F.isVisible(), qPrintable(Where() + "the window closed"));
-        QVERIFY2(F.Game == Model, qPrintable(Where() + "game " + QString::fromStdString(StateText(F.Game))
+        QVERIFY2(F.isVisible(), "the window closed");
+        QVERIFY2(F.Game == Model, qPrintable("game " + QString::fromStdString(StateText(F.Game))
                                              + ", expected " + QString::fromStdString(StateText(Model))));
-        QVERIFY2(F.MoveCount == Count, qPrintable(Where() + QStringLiteral("counter %1, expected %2").arg(F.MoveCount).arg(Count)));
-        QVERIFY2(F.TurnEdit->text() == QString::number(Count), qPrintable(Where() + "display " + F.TurnEdit->text()));
+        QVERIFY2(F.MoveCount == Count, qPrintable(QStringLiteral("counter %1, expected %2").arg(F.MoveCount).arg(Count)));
+        QVERIFY2(F.TurnEdit->text() == QString::number(Count), qPrintable("display " + F.TurnEdit->text()));
         const auto Buttons = TokenButtons(F);
         for (const TToken &Token : F.Game.Tokens)
             QVERIFY2(Buttons[Token.Id - 1]->geometry() == SquareBounds(Token.Col, Token.Row),
-                     qPrintable(Where() + Buttons[Token.Id - 1]->objectName() + " off its square"));
+                     qPrintable(Buttons[Token.Id - 1]->objectName() + " off its square"));
     }
 
     void PlayStep(int Number)
     {
-        Step = QStringLiteral("step %1, ").arg(Number);
+        Report.Step = QStringLiteral("step %1, ").arg(Number);
         ModalsExpected = 0;
         CloseExpected = WinExpected = false;
         TAnswer Answer{ConfirmationWays[Random.bounded(int(std::size(ConfirmationWays)))],
@@ -404,23 +354,25 @@ struct TRandomPlayer {
                        WindowWays[Random.bounded(int(std::size(WindowWays)))], std::nullopt};
         if (Random.bounded(2))
             Answer.ClickMeanwhile = RandomPoint();
-        Answerer.Arm(Answer);
-        SendInput(Answer);
-        Answerer.Disarm();
-
-        QVERIFY2(Answerer.Failures.isEmpty(), qPrintable(Where() + Answerer.Failures.join("; ")));
-        QVERIFY2(Answerer.Opened.size() == ModalsExpected,
-                 qPrintable(Where() + QStringLiteral("expected %1 modal, saw: %2").arg(ModalsExpected).arg(Answerer.Opened.join("; "))));
-        QVERIFY2(!QApplication::activeModalWidget(), qPrintable(Where() + "a modal stayed open"));
+        Opened.clear();
+        {
+            const TModalAnswer Guard([&](QWidget *Modal) { Respond(Modal, Answer); }, TModalAnswer::MayOpen);
+            SendInput(Answer);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(Opened.size() == ModalsExpected,
+                 qPrintable(QStringLiteral("expected %1 modal, saw: %2").arg(ModalsExpected).arg(Opened.join("; "))));
+        QVERIFY2(!QApplication::activeModalWidget(), "a modal stayed open");
         if (WinExpected) {
-            QVERIFY2(Answerer.Opened.front() == ApplicationTitle() + QStringLiteral(": Поздравляем! Вы очень умны."),
-                     qPrintable(Where() + Answerer.Opened.front()));
+            QVERIFY2(Opened.front() == ApplicationTitle() + QStringLiteral(": Поздравляем! Вы очень умны."),
+                     qPrintable(Opened.front()));
             const TToken &C = Form().Game.Tokens[TokenC - 1];
-            QVERIFY2(C.Col == 3 && C.Row == 3, qPrintable(Where() + "won without C on the centre"));
+            QVERIFY2(C.Col == 3 && C.Row == 3, "won without C on the centre");
             ++Wins;
         }
         if (CloseExpected) {
-            QVERIFY2(!Form().isVisible(), qPrintable(Where() + "the window stayed open"));
+            QVERIFY2(!Form().isVisible(), "the window stayed open");
             RestartWindow();
             return;
         }
@@ -438,18 +390,20 @@ private slots:
     void TheFocusComesBackAfterABoxSoTheKeyboardStillWorks()
     {
         TGameFixture Game;
-        TModalAnswerer Answerer;
-        Answerer.GameWindow = Game.Form.get();
-        Answerer.Arm({{PressEsc, false}, PressEsc, CloseWindow, std::nullopt});
-        QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->BitBtn3->geometry().center());
-        Answerer.Disarm();
-        QCOMPARE(Answerer.Opened.size(), 1);
+        AnswerModal([&] { QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->BitBtn3->geometry().center()); },
+                    [](QWidget *Box) { PressEsc(qobject_cast<QMessageBox *>(Box)); });
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == Game.Form.get(); }));
         QCOMPARE(QApplication::focusWidget(), Game->BitBtn3);
-        Answerer.Arm({{PressEsc, false}, PressEsc, CloseWindow, std::nullopt});
-        QTest::sendKeyEvent(QTest::Click, Game->windowHandle(), Qt::Key(0x41F), QStringLiteral("п"), Qt::AltModifier);
-        Answerer.Disarm();
-        QCOMPARE(Answerer.Opened, QStringList{QStringLiteral("Правила: ")});
+        QString Opened;
+        AnswerModal(
+            [&] {
+                QTest::sendKeyEvent(QTest::Click, Game->windowHandle(), Qt::Key(0x41F), QStringLiteral("п"), Qt::AltModifier);
+            },
+            [&](QWidget *Window) {
+                Opened = Window->windowTitle();
+                Window->close();
+            });
+        QCOMPARE(Opened, QStringLiteral("Правила"));
     }
 
     // Clicks queued behind a long press wait for it and are then handled one by one, in the order they
@@ -458,8 +412,8 @@ private slots:
     // another's handler shows up between that one's two entries.
     void AClickStormQueuedBehindALongPressIsHandledAfterItInOrder()
     {
-        const quint32 Seed = SeedFromEnvironment();
-        QRandomGenerator Random(Seed);
+        const TSeedReport Report(SeedFromEnvironment());
+        QRandomGenerator Random(Report.Seed);
         TGameFixture Game;
         // A pressed Left from (4,5) comes onto the portal (3,5) and evicts D, which evicts B, which
         // evicts C: four tokens shrink, travel and grow, the longest press there is.
@@ -537,10 +491,9 @@ private slots:
         for (const QPoint At : Clicks)
             Queue.Post(At);
         QTest::mouseClick(Game->windowHandle(), Qt::LeftButton, {}, Game->LeftBitBtn->geometry().center());
-        const QString Where = QStringLiteral("seed %1 (rerun with PUZ_SEED=%1): ").arg(Seed);
         QVERIFY(QTest::qWaitFor([&] { return Queue.Empty(); }, 60'000));
-        QVERIFY2(Log == Expected, qPrintable(Where + "handled " + Log.join(", ") + "\nexpected " + Expected.join(", ")));
-        QVERIFY2(Game->Game == Model, qPrintable(Where + QString::fromStdString(StateText(Game->Game))));
+        QVERIFY2(Log == Expected, qPrintable("handled " + Log.join(", ") + "\nexpected " + Expected.join(", ")));
+        QVERIFY2(Game->Game == Model, qPrintable(QString::fromStdString(StateText(Game->Game))));
         QCOMPARE(Game->MoveCount, Count);
         for (const TToken &Token : Game->Game.Tokens)
             QCOMPARE(Buttons[Token.Id - 1]->geometry(), SquareBounds(Token.Col, Token.Row));

@@ -1,0 +1,67 @@
+// The toolkit's controls drawn off the screen under test, as the game window draws them.
+#include "ReferenceControls.h"
+
+#include "GameLayout.h"
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "GraphicControls.h"
+#include "TBitBtn.h"
+#include "TForm.h"
+
+#include <QHash>
+
+namespace {
+
+// A window of the game window's kind and font, for drawing single controls the way the game
+// window draws them.
+struct TReferenceWindow : TForm {
+    TReferenceWindow() : TForm({}, Layout::Client, TBorderStyle::Single, {.SystemMenu = true, .Minimize = true})
+    {
+        setFont(SansSerifFont(11, false));
+    }
+};
+
+} // namespace
+
+QImage Rgb(const QImage &Image) { return Image.convertToFormat(QImage::Format_RGB32); }
+
+QImage Drawn(QWidget &Control) { return Rgb(Control.grab().toImage()); }
+
+QImage DisplayDrawn(QSize Size, const QString &Text)
+{
+    static QHash<QString, QImage> Drawings;
+    const QString Key = QStringLiteral("%1x%2 %3").arg(Size.width()).arg(Size.height()).arg(Text);
+    if (const auto Found = Drawings.constFind(Key); Found != Drawings.constEnd())
+        return *Found;
+    // Black, lime, 19 px bold: the two displays of the layout.
+    TReferenceWindow Window;
+    TEdit Display(&Window, QRect({0, 0}, Size), Text);
+    Display.setFont(SansSerifFont(19, true));
+    QPalette Colours = Display.palette();
+    Colours.setColor(QPalette::Base, Qt::black);
+    Colours.setColor(QPalette::Text, QColor(0, 255, 0));
+    Display.setPalette(Colours);
+    return Drawings[Key] = Drawn(Display);
+}
+
+QImage LabelDrawn(QRect Bounds, const QString &Caption)
+{
+    TReferenceWindow Window;
+    TLabel Control(&Window, Bounds, Caption);
+    Control.SetFont(SansSerifFont(13, true));
+    return Rgb(Window.grab(Bounds).toImage());
+}
+
+QImage ButtonDrawn(QSize Size, const QImage &Glyph, const QString &Caption)
+{
+    TReferenceWindow Window;
+    TBitBtn Control(&Window, {{0, 0}, Size}, Glyph, 2, Caption);
+    return Drawn(Control);
+}
+
+QRgb WindowColour(QPalette::ColorRole Role)
+{
+    const TReferenceWindow Window;
+    return Window.palette().color(Role).rgb();
+}
