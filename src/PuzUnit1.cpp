@@ -36,7 +36,8 @@ QString ShapeName(int Col, int Row)
 
 } // namespace
 
-const std::array<TWindowedControl, 15> WindowedControls = {{
+// Constant, so that other files may read it while their own statics are set up.
+constinit const std::array<TWindowedControl, 15> WindowedControls = {{
     // field                    name           left  top    w   h  tab  glyph          frames text             OnClick                        spoken
     {&TGameForm::LeftBitBtn,  nullptr, "LeftBitBtn",  {337, 137, 25, 25},  4, LeftGlyph,     2, u"",            &TGameForm::LeftBitBtnClick,  u"Влево"},
     {&TGameForm::UpBitBtn,    nullptr, "UpBitBtn",    {361, 113, 25, 25},  5, UpGlyph,       2, u"",            &TGameForm::UpBitBtnClick,    u"Вверх"},

@@ -1,23 +1,35 @@
 // The places of the game window's controls that the end-to-end tests click and read, in pixels of
-// its client area.
+// its client area, as the window's own layout gives them.
 #pragma once
 
 #include "Board.h"
+#include "PuzUnit1.h"
 
 #include <QRect>
 
+#include <string_view>
+
+// Where the game window puts its windowed control of this name, from the window's own table.
+inline QRect ControlBounds(std::string_view Name)
+{
+    for (const TWindowedControl &Control : WindowedControls)
+        if (Name == Control.Name)
+            return Control.Bounds;
+    return {};
+}
+
 namespace Layout {
-constexpr QSize Client{423, 327};
-constexpr QRect TimeEdit{329, 17, 89, 32};
-constexpr QRect TurnEdit{328, 65, 89, 32};
-constexpr QRect LeftBitBtn{337, 137, 25, 25};
-constexpr QRect UpBitBtn{361, 113, 25, 25};
-constexpr QRect DownBitBtn{361, 161, 25, 25};
-constexpr QRect RightBitBtn{385, 137, 25, 25};
-constexpr QRect BitBtn1{329, 297, 89, 25}; // Exit
-constexpr QRect BitBtn3{329, 265, 89, 25}; // New game
-constexpr QRect BitBtn4{329, 233, 89, 25}; // Rules
-constexpr QRect BitBtn5{329, 201, 89, 25}; // Authors
+inline const QSize Client = GameClientSize;
+inline const QRect TimeEdit = ControlBounds("TimeEdit");
+inline const QRect TurnEdit = ControlBounds("TurnEdit");
+inline const QRect LeftBitBtn = ControlBounds("LeftBitBtn");
+inline const QRect UpBitBtn = ControlBounds("UpBitBtn");
+inline const QRect DownBitBtn = ControlBounds("DownBitBtn");
+inline const QRect RightBitBtn = ControlBounds("RightBitBtn");
+inline const QRect BitBtn1 = ControlBounds("BitBtn1"); // Exit
+inline const QRect BitBtn3 = ControlBounds("BitBtn3"); // New game
+inline const QRect BitBtn4 = ControlBounds("BitBtn4"); // Rules
+inline const QRect BitBtn5 = ControlBounds("BitBtn5"); // Authors
 
 inline QRect Arrow(TDirection Direction)
 {

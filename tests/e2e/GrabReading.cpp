@@ -124,32 +124,18 @@ QStringList ColumnDifferences(const QImage &Client)
 {
     QStringList Wrong;
 
-    const struct {
-        const char *Name;
-        QRect Bounds;
-        const char16_t *Caption;
-    } Labels[] = {{"Label1", {329, 1, 51, 16}, u"Время:"}, {"Label2", {329, 49, 50, 16}, u"Ходов:"}};
-    for (const auto &Label : Labels)
+    for (const TDisplayLabel &Label : DisplayLabels)
         if (Client.copy(Label.Bounds) != LabelDrawn(Label.Bounds, QString::fromUtf16(Label.Caption)))
             Wrong << QLatin1String(Label.Name);
 
-    const struct {
-        const char *Name;
-        QRect Bounds;
-        QImage (*Glyph)();
-        const char16_t *Caption;
-    } Buttons[] = {
-        {"LeftBitBtn", Layout::LeftBitBtn, LeftGlyph, u""},  {"UpBitBtn", Layout::UpBitBtn, UpGlyph, u""},
-        {"DownBitBtn", Layout::DownBitBtn, DownGlyph, u""},  {"RightBitBtn", Layout::RightBitBtn, RightGlyph, u""},
-        {"BitBtn2", {361, 137, 25, 25}, PadGlyph, u""},      {"BitBtn1", Layout::BitBtn1, ExitGlyph, u"&Выход"},
-        {"BitBtn3", Layout::BitBtn3, NewGameGlyph, u"&Новая игра"}, {"BitBtn4", Layout::BitBtn4, RulesGlyph, u"&Правила"},
-        {"BitBtn5", Layout::BitBtn5, AuthorsGlyph, u"&Авторы"},
-    };
     // The pad's centre lies over the one-pixel seams it shares with the arrows.
-    const QRect PadCentre = Buttons[4].Bounds;
-    for (const auto &Button : Buttons) {
-        const QImage Expected = ButtonDrawn(Button.Bounds.size(), Button.Glyph(), QString::fromUtf16(Button.Caption));
+    const QRect PadCentre = ControlBounds("BitBtn2");
+    for (const TWindowedControl &Button : WindowedControls) {
         const QRect Bounds = Button.Bounds;
+        // The buttons right of the board; the displays are read below.
+        if (!Button.Button || Bounds.left() <= SquareBounds(5, 5).right())
+            continue;
+        const QImage Expected = ButtonDrawn(Bounds.size(), Button.Glyph(), QString::fromUtf16(Button.Text));
         bool Same = true;
         for (int Y = 0; Y < Bounds.height(); ++Y)
             for (int X = 0; X < Bounds.width(); ++X) {

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "GraphicControls.h"
+#include "PuzUnit1.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 
@@ -34,22 +35,15 @@ QImage DisplayDrawn(QSize Size, const QString &Text)
     const QString Key = QStringLiteral("%1x%2 %3").arg(Size.width()).arg(Size.height()).arg(Text);
     if (const auto Found = Drawings.constFind(Key); Found != Drawings.constEnd())
         return *Found;
-    // Black, lime, 19 px bold: the two displays of the layout.
     TReferenceWindow Window;
-    TEdit Display(&Window, QRect({0, 0}, Size), Text);
-    Display.setFont(SansSerifFont(19, true));
-    QPalette Colours = Display.palette();
-    Colours.setColor(QPalette::Base, Qt::black);
-    Colours.setColor(QPalette::Text, QColor(0, 255, 0));
-    Display.setPalette(Colours);
-    return Drawings[Key] = Drawn(Display);
+    return Drawings[Key] = Drawn(*NewDisplay(&Window, QRect({0, 0}, Size), Text));
 }
 
 QImage LabelDrawn(QRect Bounds, const QString &Caption)
 {
     TReferenceWindow Window;
     TLabel Control(&Window, Bounds, Caption);
-    Control.SetFont(SansSerifFont(13, true));
+    Control.SetFont(DisplayLabelFont());
     return Rgb(Window.grab(Bounds).toImage());
 }
 

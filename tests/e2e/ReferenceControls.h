@@ -15,9 +15,9 @@ QImage Rgb(const QImage &Image);
 // How a widget draws itself, as 32-bit RGB.
 QImage Drawn(QWidget &Control);
 
-// A display of the game window (black, lime, 19 px bold) showing Text.
+// A display of the game window showing Text.
 QImage DisplayDrawn(QSize Size, const QString &Text);
-// A label of the game window's column (13 px bold) at its place: the window paints it.
+// A label of the game window's column at its place: the window paints it.
 QImage LabelDrawn(QRect Bounds, const QString &Caption);
 // A button with a two-frame glyph and a caption ("&" before its accelerator).
 QImage ButtonDrawn(QSize Size, const QImage &Glyph, const QString &Caption);
