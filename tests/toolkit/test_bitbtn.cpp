@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -266,6 +268,33 @@ private slots:
         const TShownCaption Result = ShownCaption(Caption);
         QCOMPARE(Result.Text, Shown);
         QCOMPARE(Result.Accelerator, Accelerator);
+    }
+
+    // A button that only moves shows its last drawing again: every other change must show.
+    void AChangeOfCaptionColoursOrFontShowsAtOnce_data()
+    {
+        QTest::addColumn<std::function<void(TBitBtn &)>>("Change");
+        QTest::newRow("caption") << std::function<void(TBitBtn &)>([](TBitBtn &Button) { Button.setText(u"&Другой"_s); });
+        QTest::newRow("colours") << std::function<void(TBitBtn &)>([](TBitBtn &Button) {
+            QPalette Colours = Button.palette();
+            Colours.setColor(QPalette::Button, Qt::cyan);
+            Button.setPalette(Colours);
+        });
+        QTest::newRow("font") << std::function<void(TBitBtn &)>([](TBitBtn &Button) {
+            QFont Larger = Button.font();
+            Larger.setPixelSize(Larger.pixelSize() > 0 ? Larger.pixelSize() + 6 : 20);
+            Button.setFont(Larger);
+        });
+    }
+
+    void AChangeOfCaptionColoursOrFontShowsAtOnce()
+    {
+        QFETCH(std::function<void(TBitBtn &)>, Change);
+        TForm Window(u"Test"_s, {200, 60}, TBorderStyle::Single, {true, true});
+        TBitBtn Button(&Window, {10, 10, 120, 30}, TwoFrameGlyph, 2, u"&Выход"_s);
+        const QImage Before = Grab(Button);
+        Change(Button);
+        QVERIFY(Grab(Button) != Before);
     }
 
     void EnterAndSpacePressTheFocusedButton()
