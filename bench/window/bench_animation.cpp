@@ -210,7 +210,7 @@ int main(int argc, char *argv[])
         QString Reference = QStringLiteral("floor: %1 bare moves").arg(Scenario.Moves);
         if (Scenario.Pauses > 0)
             Reference += QStringLiteral(" + %1 pauses").arg(Scenario.Pauses);
-        std::printf("%s\t%.1f\tms\t%s\t%.1f\tratio\t%.2f\n", Scenario.Name, Median(Game), qPrintable(Reference),
+        std::printf("%s\t%.2f\tms\t%s\t%.2f\tratio\t%.2f\n", Scenario.Name, Median(Game), qPrintable(Reference),
                     Median(Bare), Target);
         std::fflush(stdout);
     }

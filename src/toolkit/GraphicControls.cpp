@@ -40,11 +40,14 @@ TShape::TShape(TForm *Form, QRect Bounds, QColor Pen, QColor Brush)
 {
 }
 
-void TShape::Paint(QPainter &Canvas) const
+void TShape::Paint(QPainter &Canvas, QRect Area) const
 {
-    const QRect Area({0, 0}, BoundsRect().size());
-    Canvas.fillRect(Area, BrushColour);
-    DrawEdge(Canvas, Area, PenColour, PenColour);
+    // The outline's colour first where the repaint reaches the outline, then the fill inside it:
+    // the board's squares are painted again at every pixel a token moves over them.
+    const QRect Inside = BoundsRect().adjusted(1, 1, -1, -1);
+    if (!Inside.contains(Area))
+        Canvas.fillRect(BoundsRect(), PenColour);
+    Canvas.fillRect(Inside, BrushColour);
 }
 
 TImage::TImage(TForm *Form, QRect Bounds, const QImage &Picture, bool Stretch)
@@ -53,10 +56,10 @@ TImage::TImage(TForm *Form, QRect Bounds, const QImage &Picture, bool Stretch)
 {
 }
 
-void TImage::Paint(QPainter &Canvas) const
+void TImage::Paint(QPainter &Canvas, QRect) const
 {
     // A picture larger than the control is cut at its edges.
-    Canvas.drawImage(QPoint(0, 0), Shown, QRect({0, 0}, BoundsRect().size()));
+    Canvas.drawImage(BoundsRect().topLeft(), Shown, QRect({0, 0}, BoundsRect().size()));
 }
 
 TBevel::TBevel(TForm *Form, QRect Bounds, TBevelShape BevelShape, TBevelStyle BevelStyle)
@@ -65,9 +68,14 @@ TBevel::TBevel(TForm *Form, QRect Bounds, TBevelShape BevelShape, TBevelStyle Be
     MarkAsDecoration(this);
 }
 
-void TBevel::Paint(QPainter &Canvas) const
+void TBevel::Paint(QPainter &Canvas, QRect Area) const
 {
-    const QRect Area({0, 0}, BoundsRect().size());
+    // Its lines lie along its edges, one pixel thick for a box and two for the others; the board's
+    // bevel surrounds every move and is left alone unless the repaint reaches a line.
+    const QRect Edges = BoundsRect();
+    const int Thickness = Shape == TBevelShape::Box ? 1 : 2;
+    if (Edges.adjusted(Thickness, Thickness, -Thickness, -Thickness).contains(Area))
+        return;
     const QColor Shadow = Form().palette().color(QPalette::Dark);
     const QColor Highlight = Form().palette().color(QPalette::Light);
     // Near is the top and left, or the outer of a frame's two rectangles; Far the other.
@@ -75,16 +83,16 @@ void TBevel::Paint(QPainter &Canvas) const
     const QColor Far = Style == TBevelStyle::Lowered ? Highlight : Shadow;
     switch (Shape) {
     case TBevelShape::Box:
-        DrawEdge(Canvas, Area, Near, Far);
+        DrawEdge(Canvas, Edges, Near, Far);
         break;
     case TBevelShape::Frame:
         // Two whole rectangles one pixel apart, the outer drawn last where they cross.
-        DrawEdge(Canvas, Area.adjusted(1, 1, 0, 0), Far, Far);
-        DrawEdge(Canvas, Area.adjusted(0, 0, -1, -1), Near, Near);
+        DrawEdge(Canvas, Edges.adjusted(1, 1, 0, 0), Far, Far);
+        DrawEdge(Canvas, Edges.adjusted(0, 0, -1, -1), Near, Near);
         break;
     case TBevelShape::TopLine:
-        Canvas.fillRect(0, 0, Area.width(), 1, Near);
-        Canvas.fillRect(0, 1, Area.width(), 1, Far);
+        Canvas.fillRect(Edges.left(), Edges.top(), Edges.width(), 1, Near);
+        Canvas.fillRect(Edges.left(), Edges.top() + 1, Edges.width(), 1, Far);
         break;
     }
 }
@@ -100,9 +108,9 @@ void TLabel::SetFont(const QFont &Value)
     Repaint();
 }
 
-void TLabel::Paint(QPainter &Canvas) const
+void TLabel::Paint(QPainter &Canvas, QRect) const
 {
-    const QRect Area({0, 0}, BoundsRect().size());
+    const QRect Area = BoundsRect();
     const QPalette &Colours = Form().palette();
     Canvas.fillRect(Area, Colours.color(Form().backgroundRole()));
     Canvas.setFont(Font);

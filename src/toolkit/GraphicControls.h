@@ -17,8 +17,10 @@ public:
     QRect BoundsRect() const { return Placed; }
     // Redraws the control's rectangle of the form, and whatever lies over it there, before returning.
     void Repaint();
-    // Draws the control with the painter's origin at its top left, on what lies beneath it.
-    virtual void Paint(QPainter &Canvas) const = 0;
+    // Draws the control at its place, in the form's coordinates, on what lies beneath it. Area is
+    // the part of the form being repainted, which meets the control: what lies outside it may be
+    // left out.
+    virtual void Paint(QPainter &Canvas, QRect Area) const = 0;
 
     // What assistive technology calls the control; empty leaves it to the kind.
     QString AccessibleName() const { return Spoken; }
@@ -43,7 +45,7 @@ class TShape : public TGraphicControl {
     Q_OBJECT
 public:
     TShape(TForm *Form, QRect Bounds, QColor Pen, QColor Brush);
-    void Paint(QPainter &Canvas) const override;
+    void Paint(QPainter &Canvas, QRect Area) const override;
 private:
     QColor PenColour;
     QColor BrushColour;
@@ -54,7 +56,7 @@ class TImage : public TGraphicControl {
     Q_OBJECT
 public:
     TImage(TForm *Form, QRect Bounds, const QImage &Picture, bool Stretch = false);
-    void Paint(QPainter &Canvas) const override;
+    void Paint(QPainter &Canvas, QRect Area) const override;
 private:
     QImage Shown;
 };
@@ -67,7 +69,7 @@ class TBevel : public TGraphicControl {
     Q_OBJECT
 public:
     TBevel(TForm *Form, QRect Bounds, TBevelShape Shape, TBevelStyle Style);
-    void Paint(QPainter &Canvas) const override;
+    void Paint(QPainter &Canvas, QRect Area) const override;
 private:
     TBevelShape Shape;
     TBevelStyle Style;
@@ -80,7 +82,7 @@ public:
     TLabel(TForm *Form, QRect Bounds, const QString &Caption);
     QString Caption() const { return Text; }
     void SetFont(const QFont &Value);
-    void Paint(QPainter &Canvas) const override;
+    void Paint(QPainter &Canvas, QRect Area) const override;
 private:
     QString Text;
     QFont Font;

@@ -42,9 +42,11 @@ TForm::TForm(const QString &Caption, QSize ClientSize, TBorderStyle Style, TBord
     : QWidget(nullptr, FlagsFor(Icons))
 {
     setWindowTitle(Caption);
-    // The window is drawn in the button-face colour; labels and texts inherit the role.
+    // The window is drawn in the button-face colour; texts inherit the role. It fills its surface
+    // itself, with the painter that paints its graphic controls: each step of an animation then
+    // opens one painter on the window, not two.
     setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (Style == TBorderStyle::Single)
         setFixedSize(ClientSize);
     else
@@ -82,19 +84,18 @@ void TForm::Repaint()
 
 void TForm::paintEvent(QPaintEvent *Event)
 {
-    // Qt has filled the background; the graphic controls go on it back to front, each only where
-    // the repaint reaches, and every windowed control is painted over them afterwards.
+    // The graphic controls go on the background back to front, each only where the repaint
+    // reaches, and every windowed control is painted over them afterwards.
     const QRect Area = Event->rect();
+    const QColor Background = palette().color(backgroundRole());
     QPainter Canvas(this);
-    PaintAtOneX(Canvas, Area, palette().color(backgroundRole()), [&](QPainter &Surface) {
+    Canvas.fillRect(Area, Background);
+    PaintAtOneX(Canvas, Area, Background, [&](QPainter &Surface) {
         for (QObject *Child : children()) {
             const auto *Control = qobject_cast<const TGraphicControl *>(Child);
             if (!Control || !Control->BoundsRect().intersects(Area))
                 continue;
-            const QPoint Origin = Control->BoundsRect().topLeft();
-            Surface.translate(Origin);
-            Control->Paint(Surface);
-            Surface.translate(-Origin);
+            Control->Paint(Surface, Area);
         }
     });
 }

@@ -125,7 +125,8 @@ void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *En
             QCOMPARE(Image->BoundsRect(), Row->Bounds);
             QImage Painted(Row->Bounds.size(), QImage::Format_RGB32);
             QPainter Painter(&Painted);
-            Image->Paint(Painter);
+            Painter.translate(-Row->Bounds.topLeft());
+            Image->Paint(Painter, Row->Bounds);
             QCOMPARE(Painted, ShrunkPicture(*Row));
         } else if (auto *Button = qobject_cast<TBitBtn *>(Control)) {
             QCOMPARE(Button->geometry(), Row->Bounds);
