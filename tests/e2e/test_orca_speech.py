@@ -102,6 +102,14 @@ class SpeechLog:
     def since_mark(self):
         return self.lines()[self.mark:]
 
+    def heard(self, text, timeout):
+        """Whether Orca says text within timeout seconds; if so, the mark moves after it."""
+        try:
+            self.wait_for(text, timeout)
+            return True
+        except AssertionError:
+            return False
+
     def wait_for(self, text, timeout=15.0):
         """Waits until Orca has said text since the mark, then sets the mark after it.
 
@@ -251,9 +259,12 @@ class OrcaSpeechTest(unittest.TestCase):
         self.press('Правила')
         self.log.wait_for('Вернуться к игре')
         self.keys('KP_Insert+KP_Home')  # to the top line
-        for number, line in enumerate(RULES_LINES):
-            if number:
-                self.keys('KP_Page_Up')  # the next line (KP_9 with Num Lock off)
+        # Orca 49 stops first on the window's title, a line of its own in its review.
+        if not self.log.heard(RULES_LINES[0], 5):
+            self.keys('KP_Page_Up')  # the next line (KP_9 with Num Lock off)
+            self.log.wait_for(RULES_LINES[0])
+        for line in RULES_LINES[1:]:
+            self.keys('KP_Page_Up')
             self.log.wait_for(line)
         self.keys('Return')
         self.log.wait_for('Пятиполь')  # the game window again
