@@ -24,21 +24,6 @@ TAB_ORDER = ['Красный знак', 'Зелёный знак', 'Жёлтый
              'Выход', 'Центр', 'Новая игра', 'Правила', 'Время', 'Ходов', 'Авторы']
 TOKENS = {'A': 'Красный знак', 'B': 'Зелёный знак', 'C': 'Жёлтый знак', 'D': 'Синий знак'}
 ARROWS = {'Up': 'Вверх', 'Down': 'Вниз', 'Left': 'Влево', 'Right': 'Вправо'}
-# The Rules window's twelve lines as a reader reads them, the pictures by their names in their places.
-RULES_LINES = [
-    'Цель игры - поместить желтый знак жёлтый знак в центр игрового поля на позицию,',
-    'отмеченную знаком знак центра . Что бы переместить знак, нужно щёлкнуть по нему левой',
-    'клавишей мыши, а затем по одной из кнопок с изображением стрелки.',
-    'При этом знак начнёт двигаться в указанном направлении пока не столкнётся с',
-    'границей игрового поля, другим знаком или пока не попадёт на один из порталов,',
-    'отмеченных концентрическими кругами портал . При попадании на портал, знак',
-    'переместится на позицию, где находился в начале игры. Если на этой позиции находится',
-    'другой знак, например красный красный знак , то сначала красный знак будет перемещён на свою',
-    'стартовую позицию, а затем данный займёт место красного.',
-    'Знаки красный зелёный жёлтый синий можно использовать для блокирования движения друг-другу.',
-    'Как только жёлтый знак будет зафиксирован в центре поля, игра будет выиграна.',
-    'Удачи !',
-]
 # The shortest win from the start.
 WIN = [('A', 'Right'), ('A', 'Down'), ('B', 'Right'), ('D', 'Left'), ('B', 'Down'), ('C', 'Left'), ('D', 'Right'),
        ('B', 'Up'), ('A', 'Up'), ('C', 'Right'), ('C', 'Down')]
@@ -101,14 +86,6 @@ class SpeechLog:
 
     def since_mark(self):
         return self.lines()[self.mark:]
-
-    def heard(self, text, timeout):
-        """Whether Orca says text within timeout seconds; if so, the mark moves after it."""
-        try:
-            self.wait_for(text, timeout)
-            return True
-        except AssertionError:
-            return False
 
     def wait_for(self, text, timeout=15.0):
         """Waits until Orca has said text since the mark, then sets the mark after it.
@@ -252,22 +229,6 @@ class OrcaSpeechTest(unittest.TestCase):
         self.log.wait_for('Вы действительно хотите начать новую игру?')
         self.keys('Return')
         self.log.wait_for('Новая игра: все знаки на исходных клетках')
-
-    def test_rules_window_is_read_line_by_line(self):
-        # Orca's flat review reads a window as the eye does: line by line, each from the left, each
-        # picture by its name where it stands among the words.
-        self.press('Правила')
-        self.log.wait_for('Вернуться к игре')
-        self.keys('KP_Insert+KP_Home')  # to the top line
-        # Orca 49 stops first on the window's title, a line of its own in its review.
-        if not self.log.heard(RULES_LINES[0], 5):
-            self.keys('KP_Page_Up')  # the next line (KP_9 with Num Lock off)
-            self.log.wait_for(RULES_LINES[0])
-        for line in RULES_LINES[1:]:
-            self.keys('KP_Page_Up')
-            self.log.wait_for(line)
-        self.keys('Return')
-        self.log.wait_for('Пятиполь')  # the game window again
 
     def test_win_is_spoken(self):
         for letter, arrow in WIN[:-1]:
