@@ -32,7 +32,8 @@ bool PaintMagnified(QWidget &Control, const QPaintEvent &Event)
     AtOneX.fill(Qt::transparent);
     PaintingAtOneX = &Control;
     // render() on a widget in the middle of its paint event takes itself for a recursive repaint
-    // (test_magnified); the 1× pass is a paint of its own, so Qt's in-paint mark is lifted for it.
+    // (test_magnified, checked on Qt 6.4, 6.8 and 6.11); the 1× pass is a paint of its own, so
+    // Qt's in-paint mark is lifted for it.
     Control.setAttribute(Qt::WA_WState_InPaintEvent, false);
     // The control's own background (a label's window colour) belongs to its 1× pixels too.
     Control.render(&AtOneX, {}, Event.region(), QWidget::DrawWindowBackground);
