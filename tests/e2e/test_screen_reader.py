@@ -96,6 +96,14 @@ class ScreenReaderTest(unittest.TestCase):
         return next((w for w in children(self.app) if w.name == caption and has_state(w, pyatspi.STATE_SHOWING)),
                     None)
 
+    def window_taking_keys(self, caption, what):
+        # Shown is not yet active: a key sent before the window takes the keyboard goes to the one
+        # behind it.
+        def active():
+            window = self.window(caption)
+            return window if window and has_state(window, pyatspi.STATE_ACTIVE) else None
+        return wait_for(active, what)
+
     def control(self, name, window=None):
         found = [c for c in children(window or self.game) if c.name == name or c.name.startswith(name + ',')]
         self.assertEqual(len(found), 1, f'one control named "{name}"')
@@ -188,7 +196,7 @@ class ScreenReaderTest(unittest.TestCase):
                                         'Синий знак отправлен домой: клетка 5, 4'), 'both tokens told sent home')
 
         self.press('Новая игра')
-        confirm = wait_for(lambda: self.window('Confirm'), 'the confirmation box')
+        confirm = self.window_taking_keys('Confirm', 'the confirmation box')
         self.assertIn(confirm.getRole(), (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG))
         keys('Return')
         self.wait_for_tokens(START)
@@ -210,7 +218,7 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_rules_read_in_order(self):
         self.press('Правила')
-        rules = wait_for(lambda: self.window('Правила'), 'the Rules window')
+        rules = self.window_taking_keys('Правила', 'the Rules window')
         self.assertEqual(rules.getRole(), pyatspi.ROLE_FRAME)
         self.assertEqual([c.name for c in children(rules)], [
             'Цель игры - поместить желтый знак', 'жёлтый знак', ' в центр игрового поля на позицию, ',
@@ -229,7 +237,7 @@ class ScreenReaderTest(unittest.TestCase):
         wait_for(lambda: self.window('Правила') is None, 'the Rules window to close')
 
         self.press('Авторы')
-        about = wait_for(lambda: self.window('Авторы'), 'the About window')
+        about = self.window_taking_keys('Авторы', 'the About window')
         self.assertEqual(about.getRole(), pyatspi.ROLE_FRAME)
         self.assertEqual([c.name for c in children(about)], [
             'Програмный продукт : Пятиполь', 'Версия : 1.00', 'Разработчик : команда Пятиполя',
