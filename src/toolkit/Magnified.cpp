@@ -35,7 +35,7 @@ bool PaintMagnified(QWidget &Control, const QPaintEvent &Event)
     // (test_magnified, checked on Qt 6.4, 6.8 and 6.11); the 1× pass is a paint of its own, so
     // Qt's in-paint mark is lifted for it.
     Control.setAttribute(Qt::WA_WState_InPaintEvent, false);
-    // The control's own background (a label's window colour) belongs to its 1× pixels too.
+    // The control's own background belongs to its 1× pixels too (a static text has none).
     Control.render(&AtOneX, {}, Event.region(), QWidget::DrawWindowBackground);
     Control.setAttribute(Qt::WA_WState_InPaintEvent, true);
     PaintingAtOneX = nullptr;

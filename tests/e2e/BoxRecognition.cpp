@@ -28,7 +28,7 @@ bool ShowsReference(QMessageBox &Reference, const QImage &Box, QImage &Drawing)
     }
     for (QAbstractButton *Button : Reference.buttons())
         Button->setMinimumWidth(Width);
-    Reference.findChild<QDialogButtonBox *>()->setCenterButtons(true);
+    ButtonRow(Reference)->setCenterButtons(true);
     Reference.setAttribute(Qt::WA_DontShowOnScreen);
     Reference.show();
     Drawing = Drawn(Reference);
