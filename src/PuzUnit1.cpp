@@ -50,10 +50,10 @@ constinit const std::array<TWindowedControl, 15> WindowedControls = {{
     {nullptr, &TGameForm::TimeEdit,    "TimeEdit",    {329,  17, 89, 32}, 12, nullptr,       0, u"00:00:00",    nullptr,                      u"Время"},
     {nullptr, &TGameForm::TurnEdit,    "TurnEdit",    {328,  65, 89, 32}, 13, nullptr,       0, u"0",           nullptr,                      u"Ходов"},
     {&TGameForm::BitBtn5,     nullptr, "BitBtn5",     {329, 201, 89, 25}, 14, AuthorsGlyph,  2, u"&Авторы",     &TGameForm::BitBtn5Click,     u"Авторы"},
-    {&TGameForm::CBitBtn,     nullptr, "CBitBtn",     {257,  65, 64, 64},  2, TokenCPicture, 1, u"",            &TGameForm::CBitBtnClick,     u"Жёлтый знак"},
-    {&TGameForm::BBitBtn,     nullptr, "BBitBtn",     {  1,  65, 64, 64},  1, TokenBPicture, 1, u"",            &TGameForm::BBitBtnClick,     u"Зелёный знак"},
-    {&TGameForm::ABitBtn,     nullptr, "ABitBtn",     {  1, 193, 64, 64},  0, TokenAPicture, 1, u"",            &TGameForm::ABitBtnClick,     u"Красный знак"},
-    {&TGameForm::DBitBtn,     nullptr, "DBitBtn",     {257, 193, 64, 64},  3, TokenDPicture, 1, u"",            &TGameForm::DBitBtnClick,     u"Синий знак"},
+    {&TGameForm::CBitBtn,     nullptr, "CBitBtn",     {257,  65, 64, 64},  2, TokenCPicture, 1, u"",            &TGameForm::CBitBtnClick,     TokenNames[2]},
+    {&TGameForm::BBitBtn,     nullptr, "BBitBtn",     {  1,  65, 64, 64},  1, TokenBPicture, 1, u"",            &TGameForm::BBitBtnClick,     TokenNames[1]},
+    {&TGameForm::ABitBtn,     nullptr, "ABitBtn",     {  1, 193, 64, 64},  0, TokenAPicture, 1, u"",            &TGameForm::ABitBtnClick,     TokenNames[0]},
+    {&TGameForm::DBitBtn,     nullptr, "DBitBtn",     {257, 193, 64, 64},  3, TokenDPicture, 1, u"",            &TGameForm::DBitBtnClick,     TokenNames[3]},
 }};
 
 const std::array<TDisplayLabel, 2> DisplayLabels = {{
@@ -102,12 +102,7 @@ void TGameForm::CreateControls()
             const TColour Fill = (Col + Row) % 2 == 0 ? TColour::Grey : TColour::White;
             TShape *Square = new TShape(this, SquareBounds(Col, Row), ColourValue(TColour::Black), ColourValue(Fill));
             Square->setObjectName(ShapeName(Col, Row));
-            QString Spoken = SquareSpoken(Col, Row);
-            if (IsPortal(Col, Row))
-                Spoken += QStringLiteral(", портал");
-            else if (TSquare{Col, Row} == CentreSquare)
-                Spoken += QStringLiteral(", центр");
-            Square->SetAccessibleName(Spoken);
+            Square->SetAccessibleName(BoardSquareSpoken(Col, Row));
             Shapes[5 * (Row - 1) + Col - 1] = Square;
         }
     const struct {
@@ -158,8 +153,6 @@ void TGameForm::CreateControls()
     std::sort(TabChain.begin(), TabChain.end());
     for (std::size_t Index = 1; Index < TabChain.size(); ++Index)
         setTabOrder(TabChain[Index - 1].second, TabChain[Index].second);
-    for (std::uint8_t Id = 1; Id <= 4; ++Id)
-        TokenSpoken[Id - 1] = TokenButton(Id)->accessibleName();
 }
 
 bool TGameForm::event(QEvent *Event)
@@ -205,13 +198,12 @@ void TGameForm::Press(TDirection Direction)
     // Every press counts, also one that cannot move its token.
     ++MoveCount;
     ShowCount();
-    TokensBefore = Game.Tokens;
-    SentHome.fill(false);
+    TPressRecord Record(Game, *this);
     if (TToken *Token = Game.TokenById(Game.Selected))
-        Game.MoveToken(*Token, Direction, *this);
+        Game.MoveToken(*Token, Direction, Record);
     // Told once the press is done, never from the animation's steps.
     TellBoard();
-    TellOutcome(PressOutcome(Game.Selected, TokensBefore, Game.Tokens, SentHome, TokenSpoken));
+    TellOutcome(Record.Outcome(Game));
 }
 
 void TGameForm::TellOutcome(const QString &Text) { Announce(this, Text); }
@@ -220,7 +212,7 @@ void TGameForm::TellBoard()
 {
     for (const TToken &Token : Game.Tokens) {
         TBitBtn *Button = TokenButton(Token.Id);
-        Button->setAccessibleName(TokenSpoken[Token.Id - 1] + QStringLiteral(", ") + SquareSpoken(Token.Col, Token.Row));
+        Button->setAccessibleName(TokenSpoken(Token));
         TellChosen(Button, Token.Id == Game.Selected);
     }
 }
@@ -250,7 +242,7 @@ void TGameForm::BitBtn3Click()
     ResetButtons();
     Game.ResetBoard();
     TellBoard();
-    TellOutcome(QStringLiteral("Новая игра: все знаки на исходных клетках"));
+    TellOutcome(NewGameSpoken());
 }
 
 void TGameForm::BitBtn4Click() { RuleForm.ShowModal(); }
@@ -322,7 +314,6 @@ void TGameForm::ReturnHome(std::uint8_t Id, int DeltaCol, int DeltaRow)
     TBitBtn *Button = TokenButton(Id);
     if (!Button)
         return;
-    SentHome[Id - 1] = true;
     // Each size step keeps the button's centre: two pixels smaller, one pixel further in.
     Repaint();
     while (Button->Width() > DotSize) {
