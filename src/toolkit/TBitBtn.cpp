@@ -1,10 +1,9 @@
 // A push button with a picture (glyph) and an optional caption, drawn as a classic 3-D button.
 #include "TBitBtn.h"
 
-#include "Display.h"
+#include "Blit.h"
 #include "Edges.h"
 #include "Magnified.h"
-#include "Pictures.h"
 #include "ScreenLog.h"
 #include "TForm.h"
 
@@ -243,9 +242,9 @@ TShownCaption ShownCaption(const QString &Caption)
     return Shown;
 }
 
-TBitBtn *NewOkBitBtn(TForm *Window, QRect Bounds, const QString &Caption)
+TBitBtn *NewOkBitBtn(TForm *Window, QRect Bounds, const QImage &Glyph, const QString &Caption)
 {
-    auto *Button = new TBitBtn(Window, Bounds, OkGlyph(), 2, Caption);
+    auto *Button = new TBitBtn(Window, Bounds, Glyph, 2, Caption);
     Button->SetModalResult(mrOk);
     Window->SetDefaultButton(Button);
     return Button;

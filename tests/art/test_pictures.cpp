@@ -1,5 +1,5 @@
 // The pictures against the sizes, palettes, colours and geometry the game's artwork is defined by.
-#include "Display.h"
+#include "Blit.h"
 #include "Pictures.h"
 
 #include <QSet>

@@ -391,28 +391,30 @@ private slots:
         QCOMPARE(SeenByHandler, mrOk);
     }
 
-    void TheOkKindShowsTheCheckMarkAnswersOkAndIsTheWindowsDefault()
+    void TheOkKindShowsItsGlyphAnswersOkAndIsTheWindowsDefault()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Sizeable, {});
         TEdit Edit(&Window, {10, 10, 80, 20}, u"text"_s);
-        TBitBtn *Standard = NewOkBitBtn(&Window, {10, 40, 81, 25});
+        TBitBtn *Standard = NewOkBitBtn(&Window, {10, 40, 81, 25}, TwoFrameGlyph);
         QCOMPARE(Standard->text(), u"OK"_s);
-        TBitBtn *Own = NewOkBitBtn(&Window, {100, 40, 153, 25}, u"Вернуться к игре"_s);
+        TBitBtn *Own = NewOkBitBtn(&Window, {100, 40, 153, 25}, TwoFrameGlyph, u"Вернуться к игре"_s);
         QCOMPARE(Own->text(), u"Вернуться к игре"_s);
 
-        // The check mark's green stands left of every pixel of the caption.
+        // The glyph's first frame stands left of every pixel of the caption; its second frame
+        // never shows.
         const QImage Image = Grab(*Own);
-        const QRgb Green = qRgb(0, 128, 0), Face = PaletteLegend.value(u'F');
-        int GreenRight = -1, CaptionLeft = Image.width();
+        const QRgb Red = GlyphLegend.value(u'r'), Blue = GlyphLegend.value(u'b'), Face = PaletteLegend.value(u'F');
+        int RedRight = -1, CaptionLeft = Image.width();
         for (int Y = 2; Y < Image.height() - 2; ++Y)
             for (int X = 2; X < Image.width() - 2; ++X) {
-                if (Image.pixel(X, Y) == Green)
-                    GreenRight = std::max(GreenRight, X);
+                QVERIFY(Image.pixel(X, Y) != Blue);
+                if (Image.pixel(X, Y) == Red)
+                    RedRight = std::max(RedRight, X);
                 else if (Image.pixel(X, Y) != Face)
                     CaptionLeft = std::min(CaptionLeft, X);
             }
-        QVERIFY(GreenRight >= 0);
-        QVERIFY(GreenRight < CaptionLeft);
+        QVERIFY(RedRight >= 0);
+        QVERIFY(RedRight < CaptionLeft);
 
         // The button made last is the default: Enter from another control clicks it. (That Esc
         // answers nothing is the window's, tested with the forms.)

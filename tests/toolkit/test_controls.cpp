@@ -330,6 +330,23 @@ private slots:
         QCOMPARE(Edit.text(), u"00:01:05"_s);
     }
 
+    // A label follows the window's font as it is when painted: a window may set its font after
+    // making its labels.
+    void ALabelMadeBeforeTheWindowsFontIsSetDrawsInThatFont()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TLabel Follows(&Window, {10, 10, 80, 20}, u"Ходов:"_s);
+        TLabel Given(&Window, {10, 40, 80, 20}, u"Ходов:"_s);
+        const QImage InDefault = GrabOver(Window, Follows);
+        QFont Large = Window.font();
+        Large.setPixelSize(20);
+        Large.setBold(true);
+        Window.setFont(Large);
+        Given.SetFont(Large);
+        QVERIFY(GrabOver(Window, Follows) != InDefault);
+        QCOMPARE(GrabOver(Window, Follows), GrabOver(Window, Given));
+    }
+
     void ALabelIsOpaqueInTheWindowColour()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});

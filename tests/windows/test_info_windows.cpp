@@ -5,7 +5,7 @@
 #include "GameFixture.h"
 #include "Modal.h"
 
-#include "Display.h"
+#include "Blit.h"
 #include "Fonts.h"
 #include "Pictures.h"
 
