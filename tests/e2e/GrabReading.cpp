@@ -2,6 +2,7 @@
 // controls drawn for reference.
 #include "GrabReading.h"
 
+#include "Colours.h"
 #include "GameLayout.h"
 #include "ReferenceControls.h"
 
