@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "Announcement.h"
+#include "Clock.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "NewEdit.h"
@@ -12,7 +13,7 @@
 #include "PressOutcome.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
-#include "Services.h"
+#include "SleepAndBeep.h"
 
 #include <QEvent>
 

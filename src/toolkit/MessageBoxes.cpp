@@ -1,9 +1,10 @@
-// The message boxes, laid out and placed as the original platform does on every desktop.
+// The two message boxes the game uses, the confirmation and the information box: their buttons
+// laid out and the box placed as the original platform does, on every desktop.
 #include "MessageBoxes.h"
 
+#include "ApplicationTitle.h"
 #include "FocusReturn.h"
 #include "ScreenCentring.h"
-#include "Services.h"
 
 #include <QAbstractButton>
 #include <QApplication>

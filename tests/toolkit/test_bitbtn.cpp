@@ -2,7 +2,7 @@
 #include "Controls.h"
 #include "Fixtures.h"
 #include "ScreenLog.h"
-#include "Services.h"
+#include "SleepAndBeep.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 

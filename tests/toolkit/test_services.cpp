@@ -1,7 +1,9 @@
-// The platform services: the clock, elapsed-time texts in several locales, the application title,
-// and the pause.
+// The platform services the toolkit gives the game: the clock, elapsed-time texts in several
+// locales, the application title, and the pause.
+#include "ApplicationTitle.h"
+#include "Clock.h"
 #include "ScreenLog.h"
-#include "Services.h"
+#include "SleepAndBeep.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -5,8 +5,10 @@
 #include "GameFixture.h"
 #include "Modal.h"
 
+#include "ApplicationTitle.h"
 #include "Board.h"
 #include "Games.h"
+#include "SleepAndBeep.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

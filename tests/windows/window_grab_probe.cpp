@@ -2,10 +2,10 @@
 // at whatever device pixel ratio the environment sets: the ratio is fixed once per process. Beside
 // a grab whose clock shows, NAME.masked gives the clock's rectangle in device pixels: its text
 // follows the locale's time format, so comparisons leave it out.
+#include "Clock.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
-#include "Services.h"
 
 #include <QApplication>
 #include <QDir>
