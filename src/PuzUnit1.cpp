@@ -37,7 +37,7 @@ QString ShapeName(int Col, int Row)
 
 } // namespace
 
-// Constant, so that other files may read it while their own statics are set up.
+// The tables below are constant, so that other files may read them while their own statics are set up.
 constinit const std::array<TWindowedControl, 15> WindowedControls = {{
     // field                    name           left  top    w   h  tab  glyph          frames text             OnClick                        spoken
     {&TGameForm::LeftBitBtn,  nullptr, "LeftBitBtn",  {337, 137, 25, 25},  4, LeftGlyph,     2, u"",            &TGameForm::LeftBitBtnClick,  u"Влево"},
@@ -57,7 +57,13 @@ constinit const std::array<TWindowedControl, 15> WindowedControls = {{
     {&TGameForm::DBitBtn,     nullptr, "DBitBtn",     {257, 193, 64, 64},  3, TokenDPicture, 1, u"",            &TGameForm::DBitBtnClick,     TokenNames[3]},
 }};
 
-const std::array<TDisplayLabel, 2> DisplayLabels = {{
+constinit const std::array<TBevelBox, 2> BevelBoxes = {{
+    // field                name      left  top    w    h
+    {&TGameForm::Bevel2, "Bevel2", {329, 105,  89,  89}}, // round the arrow pad
+    {&TGameForm::Bevel1, "Bevel1", {  0,   0, 322, 322}}, // round the board
+}};
+
+constinit const std::array<TDisplayLabel, 2> DisplayLabels = {{
     // field               name      left top  w   h   caption
     {&TGameForm::Label1, "Label1", {329,  1, 51, 16}, u"Время:"},
     {&TGameForm::Label2, "Label2", {329, 49, 50, 16}, u"Ходов:"},
@@ -94,10 +100,10 @@ TGameForm::TGameForm(TRuleForm &Rules, TAboutForm &About)
 void TGameForm::CreateControls()
 {
     // What the window draws on its own surface, back to front.
-    Bevel2 = new TBevel(this, {329, 105, 89, 89}, TBevelShape::Box, TBevelStyle::Lowered);
-    Bevel1 = new TBevel(this, {0, 0, 322, 322}, TBevelShape::Box, TBevelStyle::Lowered);
-    Bevel2->setObjectName(QStringLiteral("Bevel2"));
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    for (const TBevelBox &Box : BevelBoxes) {
+        this->*Box.Field = new TBevel(this, Box.Bounds, TBevelShape::Box, TBevelStyle::Lowered);
+        (this->*Box.Field)->setObjectName(QLatin1String(Box.Name));
+    }
     for (int Row = 1; Row <= 5; ++Row)
         for (int Col = 1; Col <= 5; ++Col) {
             const TColour Fill = (Col + Row) % 2 == 0 ? TColour::Grey : TColour::White;

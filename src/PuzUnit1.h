@@ -104,6 +104,14 @@ struct TWindowedControl {
 };
 extern const std::array<TWindowedControl, 15> WindowedControls;
 
+// The two sunken boxes the window draws first, beneath everything else.
+struct TBevelBox {
+    TBevel *TGameForm::*Field;
+    const char *Name;
+    QRect Bounds;
+};
+extern const std::array<TBevelBox, 2> BevelBoxes;
+
 // The captions above the two displays, drawn by the window in DisplayLabelFont.
 struct TDisplayLabel {
     TLabel *TGameForm::*Field;

@@ -1,5 +1,8 @@
 // The game window as a player meets it: the layout, the pixels it pins down, the commands and the
 // keyboard.
+// The layout table here is typed anew on purpose, not read from the window's own tables: it is the
+// independent record of where each control belongs, so a wrong number in the window's table fails
+// here instead of being copied into the expectation.
 #include "CLocaleMain.h"
 #include "Colours.h"
 #include "GameFixture.h"

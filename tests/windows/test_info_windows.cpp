@@ -1,5 +1,8 @@
 // The Rules and About windows as a player meets them: their controls, the pixels they pin down,
 // the ways they close and where they reappear.
+// The layout tables here are typed anew on purpose, not read from the windows' own code: they are
+// the independent record of each control's place, text and picture, so a wrong entry in a window
+// fails here instead of being copied into the expectation.
 #include "CLocaleMain.h"
 #include "Colours.h"
 #include "GameFixture.h"
