@@ -1,6 +1,7 @@
 // The bitmap button: its looks, its keys, and moves that reach the screen with no event dispatched.
 #include "Controls.h"
 #include "Fixtures.h"
+#include "GraphicControls.h"
 #include "ScreenLog.h"
 #include "SleepAndBeep.h"
 #include "TBitBtn.h"
@@ -270,10 +271,16 @@ private slots:
         QCOMPARE(Result.Accelerator, Accelerator);
     }
 
-    // A button that only moves shows its last drawing again: every other change must show.
-    void AChangeOfCaptionColoursOrFontShowsAtOnce_data()
+    // A button that only moves shows its last drawing again: every other change must show, also one
+    // that comes with no change event (the focus, the pressed state).
+    void AChangeOfStateCaptionColoursOrFontShowsAtOnce_data()
     {
         QTest::addColumn<std::function<void(TBitBtn &)>>("Change");
+        QTest::newRow("focus") << std::function<void(TBitBtn &)>([](TBitBtn &Button) {
+            Button.setFocus();
+            QVERIFY(Button.hasFocus());
+        });
+        QTest::newRow("pressed") << std::function<void(TBitBtn &)>([](TBitBtn &Button) { Button.setDown(true); });
         QTest::newRow("caption") << std::function<void(TBitBtn &)>([](TBitBtn &Button) { Button.setText(u"&Другой"_s); });
         QTest::newRow("colours") << std::function<void(TBitBtn &)>([](TBitBtn &Button) {
             QPalette Colours = Button.palette();
@@ -287,11 +294,14 @@ private slots:
         });
     }
 
-    void AChangeOfCaptionColoursOrFontShowsAtOnce()
+    void AChangeOfStateCaptionColoursOrFontShowsAtOnce()
     {
         QFETCH(std::function<void(TBitBtn &)>, Change);
         TForm Window(u"Test"_s, {200, 60}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 120, 30}, TwoFrameGlyph, 2, u"&Выход"_s);
+        TEdit Other(&Window, {140, 10, 50, 20}, {});
+        ShowActive(Window);
+        Other.setFocus();
         const QImage Before = Grab(Button);
         Change(Button);
         QVERIFY(Grab(Button) != Before);
@@ -474,6 +484,40 @@ private slots:
         QVERIFY(Counter.Count(QEvent::Timer) > 0);
         QCOMPARE(Counter.Count(QEvent::KeyPress, &Button), 1);
         QVERIFY(QueuedCallRan);
+    }
+
+    // Each step of a move repaints only the rectangles the button left and reached, so every graphic
+    // control there must be drawn again where they meet it, also where they meet only part of it or
+    // only its edge: the window must show what a full repaint draws.
+    void MovesOverGraphicControlsLeaveWhatAFullRepaintDraws()
+    {
+        TForm Window(u"Test"_s, {200, 120}, TBorderStyle::Single, {true, true});
+        TBevel Box(&Window, {0, 0, 101, 61}, TBevelShape::Box, TBevelStyle::Lowered);
+        TShape Light(&Window, {1, 1, 40, 40}, Qt::black, Qt::white);
+        TShape Dark(&Window, {41, 1, 40, 40}, Qt::black, Qt::gray);
+        TBevel Frame(&Window, {110, 5, 50, 50}, TBevelShape::Frame, TBevelStyle::Raised);
+        TBevel Line(&Window, {0, 70, 200, 9}, TBevelShape::TopLine, TBevelStyle::Lowered);
+        TImage Picture(&Window, {60, 80, 20, 20}, SolidGlyph(qRgb(0, 0, 255)));
+        TLabel Label(&Window, {100, 85, 60, 16}, u"Ходов:"_s);
+        TBitBtn Button(&Window, {3, 3, 20, 20}, SolidGlyph(qRgb(255, 0, 0)));
+        ShowActive(Window);
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        const auto Across = [&](int Steps, int Step) {
+            for (int Moved = 0; Moved < Steps; ++Moved)
+                Button.SetLeft(Button.Left() + Step);
+        };
+        const auto Along = [&](int Steps, int Step) {
+            for (int Moved = 0; Moved < Steps; ++Moved)
+                Button.SetTop(Button.Top() + Step);
+        };
+        // Right across both squares, the box's edge and the frame; down across the line; back left
+        // across the label and the picture; up across the line, the box's edge and a square.
+        Across(170, 1);
+        Along(90, 1);
+        Across(170, -1);
+        Along(90, -1);
+        QCOMPARE(Button.geometry(), QRect(3, 3, 20, 20));
+        QCOMPARE(Screen(Window), Grab(Window));
     }
 
     void MovingKeepsTheStackingOrderOfCreation()

@@ -7,6 +7,7 @@
 #include "TForm.h"
 #include "TTimer.h"
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -237,7 +238,7 @@ private slots:
 
     void TheConfirmationBoxLooksAsTheOriginalPlatformsDid()
     {
-        QString Title, Text, YesText, NoText;
+        QString Title, Text, Described, YesText, NoText;
         QMessageBox::Icon Icon = QMessageBox::NoIcon;
         bool YesIsDefault = false, NoIsEscape = false, AnyButtonIcon = true;
         qsizetype Buttons = 0;
@@ -245,6 +246,7 @@ private slots:
             QMessageBox *Box = ActiveBox();
             Title = Box->windowTitle();
             Text = Box->text();
+            Described = QAccessible::queryAccessibleInterface(Box)->text(QAccessible::Description);
             Icon = Box->icon();
             YesText = Box->button(QMessageBox::Yes)->text();
             NoText = Box->button(QMessageBox::No)->text();
@@ -258,6 +260,8 @@ private slots:
         });
         QCOMPARE(Title, u"Confirm"_s);
         QCOMPARE(Text, u"Начать?"_s);
+        // Orca 49 with Qt 6.11 reads an opening box by its title and description alone.
+        QCOMPARE(Described, u"Начать?"_s);
         QCOMPARE(Icon, QMessageBox::Question);
         QCOMPARE(Buttons, 2);
         QCOMPARE(YesText, u"&Yes"_s);
@@ -278,13 +282,14 @@ private slots:
             {"close request", [](QMessageBox *Box) { Box->close(); }},
         };
         for (const auto &Way : Ways) {
-            QString Title, ButtonText;
+            QString Title, Described, ButtonText;
             QMessageBox::Icon Icon = QMessageBox::Question;
             qsizetype Buttons = 0;
             bool AnyButtonIcon = true;
             AnswerModal([] { InformationBox(u"Поздравляем! Вы очень умны."_s); }, [&](QWidget *) {
                     QMessageBox *Box = ActiveBox();
                     Title = Box->windowTitle();
+                    Described = QAccessible::queryAccessibleInterface(Box)->text(QAccessible::Description);
                     Icon = Box->icon();
                     Buttons = Box->buttons().size();
                     ButtonText = Box->buttons().front()->text();
@@ -293,6 +298,7 @@ private slots:
                 });
             qInfo() << "answered by" << Way.Name;
             QCOMPARE(Title, u"test_forms"_s);
+            QCOMPARE(Described, u"Поздравляем! Вы очень умны."_s);
             QCOMPARE(Icon, QMessageBox::NoIcon);
             QCOMPARE(Buttons, 1);
             QCOMPARE(ButtonText, u"OK"_s);
