@@ -65,7 +65,9 @@ public:
         int Width = 0;
         for (QAbstractButton *Shown : buttons()) {
             // Some platform themes (GTK on X11) put icons on dialog buttons and others do not; the
-            // boxes look alike everywhere without them.
+            // boxes look alike everywhere without them. Qt's box puts them there wherever the style
+            // asks (Qt 6.4.2 measured; test_message_boxes fails should a Qt release stop; test_forms
+            // shows the boxes under such a style).
             Shown->setIcon({});
             Width = std::max(Width, Shown->sizeHint().width());
         }

@@ -8,6 +8,7 @@
 #include "TForm.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -384,6 +385,23 @@ private slots:
         Edit.setFocus();
         Type(&Edit, Qt::Key(0x412), u"в"_s, Qt::NoModifier);
         QCOMPARE(ExitClicks.count(), 2);
+    }
+
+    // Why the button clicks on its accelerator itself: Qt's own button, given the same key, only
+    // shows itself down and clicks once a timer has run (its animated click). Should this fail, Qt
+    // clicks at once and the button's own handling is needless.
+    void QtsOwnButtonClicksOnItsAcceleratorOnlyLater()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        QPushButton Plain(u"&Rules"_s, &Window);
+        TEdit Edit(&Window, {110, 40, 80, 20}, u"text"_s);
+        ShowActive(Window);
+        Edit.setFocus();
+        QSignalSpy Clicks(&Plain, &QAbstractButton::clicked);
+        QTest::keyClick(&Edit, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(Clicks.count(), 0);
+        QVERIFY(Plain.isDown());
+        QTRY_COMPARE(Clicks.count(), 1);
     }
 
     void AClickSetsTheButtonsModalResultOnItsWindow()

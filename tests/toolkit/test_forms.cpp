@@ -8,8 +8,8 @@
 #include "TTimer.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -61,18 +61,6 @@ QMessageBox *ActiveBox()
         qWarning("the box did not become active");
     return Box;
 }
-
-// The style some platform themes give (GTK on X11): icons on dialog buttons.
-class TIconsOnDialogButtons : public QProxyStyle {
-public:
-    int styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
-                  QStyleHintReturn *Return) const override
-    {
-        if (Hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(Hint, Option, Widget, Return);
-    }
-};
 
 } // namespace
 
@@ -168,6 +156,20 @@ private slots:
         W.ShowDialog([&] { W.Ok.click(); });
         QVERIFY(QTest::qWaitForWindowActive(&W.Main));
         QCOMPARE(QApplication::focusWidget(), &W.Opener);
+    }
+
+    // Why the toolkit gives the focus back itself: right after Qt's own modal dialog has closed,
+    // the control that had the focus before has it not (a window manager gives it back a moment
+    // later, none here). Should this fail, Qt gives it back by itself.
+    void QtsOwnDialogDoesNotGiveTheFocusBack()
+    {
+        TWindows W;
+        QVERIFY(QTest::qWaitForWindowActive(&W.Main));
+        QTest::mouseClick(&W.Opener, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), &W.Opener);
+        QDialog Plain(&W.Main);
+        AnswerModal([&] { return Plain.exec(); }, [&](QWidget *) { Plain.accept(); });
+        QVERIFY(QApplication::focusWidget() != &W.Opener);
     }
 
     void AWindowIsCentredWhenFirstShownAndThenStaysWhereItWasLeft()
