@@ -156,17 +156,10 @@ private slots:
         W.ShowDialog([&] { W.Ok.click(); });
         QVERIFY(QTest::qWaitForWindowActive(&W.Main));
         QCOMPARE(QApplication::focusWidget(), &W.Opener);
-    }
 
-    // Why the toolkit gives the focus back itself: right after Qt's own modal dialog has closed,
-    // the control that had the focus before has it not (a window manager gives it back a moment
-    // later, none here). Should this fail, Qt gives it back by itself.
-    void QtsOwnDialogDoesNotGiveTheFocusBack()
-    {
-        TWindows W;
-        QVERIFY(QTest::qWaitForWindowActive(&W.Main));
-        QTest::mouseClick(&W.Opener, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), &W.Opener);
+        // Why the toolkit gives it back itself: right after Qt's own modal dialog has closed, the
+        // control has it not (a window manager gives it back a moment later, none here). Should
+        // this fail, Qt gives it back by itself.
         QDialog Plain(&W.Main);
         AnswerModal([&] { return Plain.exec(); }, [&](QWidget *) { Plain.accept(); });
         QVERIFY(QApplication::focusWidget() != &W.Opener);
