@@ -37,7 +37,8 @@ QString ShapeName(int Col, int Row)
 
 } // namespace
 
-// The tables below are constant, so that other files may read them while their own statics are set up.
+// The tables below are constant, so that other files may read them while their own statics are
+// set up.
 constinit const std::array<TWindowedControl, 15> WindowedControls = {{
     // field                    name           left  top    w   h  tab  glyph          frames text             OnClick                        spoken
     {&TGameForm::LeftBitBtn,  nullptr, "LeftBitBtn",  {337, 137, 25, 25},  4, LeftGlyph,     2, u"",            &TGameForm::LeftBitBtnClick,  u"Влево"},
