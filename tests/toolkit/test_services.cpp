@@ -86,6 +86,24 @@ private slots:
         }
     }
 
+    // Why Time() asks the C library: Qt's local time reads the time zone afresh on every call, so a
+    // zone changed in the environment shows at Qt's next call. Should this fail, Qt reads it once,
+    // as the C library's localtime_r does, and Time() could use Qt's.
+    void QtsLocalTimeReadsTheTimeZoneOnEveryCall()
+    {
+        const QByteArray Zone = qgetenv("TZ");
+        qputenv("TZ", "UTC0");
+        const int First = QDateTime::currentDateTime().offsetFromUtc();
+        qputenv("TZ", "<+0530>-5:30");
+        const int Second = QDateTime::currentDateTime().offsetFromUtc();
+        if (Zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", Zone);
+        QCOMPARE(First, 0);
+        QCOMPARE(Second, 330 * 60);
+    }
+
     void TestsCanReplaceTheClock()
     {
         SetClockForTesting([] { return 0.75; });
