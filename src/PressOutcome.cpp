@@ -4,7 +4,12 @@
 
 #include <QStringList>
 
+namespace {
+
+// A square in words, column then row: "клетка 3, 1".
 QString SquareSpoken(int Col, int Row) { return QStringLiteral("клетка %1, %2").arg(Col).arg(Row); }
+
+} // namespace
 
 QString BoardSquareSpoken(int Col, int Row)
 {

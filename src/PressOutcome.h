@@ -13,8 +13,6 @@
 inline constexpr std::array<const char16_t *, 4> TokenNames{u"Красный знак", u"Зелёный знак", u"Жёлтый знак",
                                                             u"Синий знак"};
 
-// A square in words, column then row: "клетка 3, 1".
-QString SquareSpoken(int Col, int Row);
 // A square of the board as it says itself, its mark after its place: "клетка 3, 1, портал",
 // "клетка 3, 3, центр", "клетка 2, 3".
 QString BoardSquareSpoken(int Col, int Row);
