@@ -28,7 +28,7 @@ TAboutForm::TAboutForm() : TForm(u"Авторы"_s, {321, 168}, TBorderStyle::Si
     StaticText4 = NewBoldText(this, "StaticText4",        { 96,  80},         u"Тестирование : команда Пятиполя"_s);
     StaticText5 = NewBoldText(this, "StaticText5",        { 96, 104},         u"Год выпуска : 2026"_s);
     Bevel2      = NewBevel(this, "Bevel2",                {  0, 128, 321, 9}, TBevelShape::TopLine, TBevelStyle::Lowered);
-    BitBtn1     = NewOkBitBtn(this,                       {120, 136, 81, 25});
+    BitBtn1     = NewOkBitBtn(this,                       {120, 136, 81, 25}, OkGlyph());
     BitBtn1->setObjectName(u"BitBtn1"_s);
 
     // A screen reader reads the texts from the top; the token pictures only decorate.

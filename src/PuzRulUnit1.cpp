@@ -68,7 +68,7 @@ TRuleForm::TRuleForm() : TForm(u"Правила"_s, {583, 355}, TBorderStyle::Si
 
     // Below the explanation: the etched line and the button.
     Bevel1 = NewBevel(this, "Bevel1", {8, 304, 569, 9}, TBevelShape::TopLine, TBevelStyle::Lowered);
-    BitBtn1 = NewOkBitBtn(this, {216, 320, 153, 25}, u"Вернуться к игре"_s);
+    BitBtn1 = NewOkBitBtn(this, {216, 320, 153, 25}, OkGlyph(), u"Вернуться к игре"_s);
     BitBtn1->setObjectName(u"BitBtn1"_s);
 
     // A screen reader reads the lines in order, each picture in its place.

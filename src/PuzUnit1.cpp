@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "Announcement.h"
+#include "Clock.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "NewEdit.h"
@@ -12,7 +13,7 @@
 #include "PressOutcome.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
-#include "Services.h"
+#include "SleepAndBeep.h"
 
 #include <QEvent>
 
@@ -36,7 +37,8 @@ QString ShapeName(int Col, int Row)
 
 } // namespace
 
-// Constant, so that other files may read it while their own statics are set up.
+// The tables below are constant, so that other files may read them while their own statics are
+// set up.
 constinit const std::array<TWindowedControl, 15> WindowedControls = {{
     // field                    name           left  top    w   h  tab  glyph          frames text             OnClick                        spoken
     {&TGameForm::LeftBitBtn,  nullptr, "LeftBitBtn",  {337, 137, 25, 25},  4, LeftGlyph,     2, u"",            &TGameForm::LeftBitBtnClick,  u"Влево"},
@@ -50,13 +52,19 @@ constinit const std::array<TWindowedControl, 15> WindowedControls = {{
     {nullptr, &TGameForm::TimeEdit,    "TimeEdit",    {329,  17, 89, 32}, 12, nullptr,       0, u"00:00:00",    nullptr,                      u"Время"},
     {nullptr, &TGameForm::TurnEdit,    "TurnEdit",    {328,  65, 89, 32}, 13, nullptr,       0, u"0",           nullptr,                      u"Ходов"},
     {&TGameForm::BitBtn5,     nullptr, "BitBtn5",     {329, 201, 89, 25}, 14, AuthorsGlyph,  2, u"&Авторы",     &TGameForm::BitBtn5Click,     u"Авторы"},
-    {&TGameForm::CBitBtn,     nullptr, "CBitBtn",     {257,  65, 64, 64},  2, TokenCPicture, 1, u"",            &TGameForm::CBitBtnClick,     u"Жёлтый знак"},
-    {&TGameForm::BBitBtn,     nullptr, "BBitBtn",     {  1,  65, 64, 64},  1, TokenBPicture, 1, u"",            &TGameForm::BBitBtnClick,     u"Зелёный знак"},
-    {&TGameForm::ABitBtn,     nullptr, "ABitBtn",     {  1, 193, 64, 64},  0, TokenAPicture, 1, u"",            &TGameForm::ABitBtnClick,     u"Красный знак"},
-    {&TGameForm::DBitBtn,     nullptr, "DBitBtn",     {257, 193, 64, 64},  3, TokenDPicture, 1, u"",            &TGameForm::DBitBtnClick,     u"Синий знак"},
+    {&TGameForm::CBitBtn,     nullptr, "CBitBtn",     {257,  65, 64, 64},  2, TokenCPicture, 1, u"",            &TGameForm::CBitBtnClick,     TokenNames[2]},
+    {&TGameForm::BBitBtn,     nullptr, "BBitBtn",     {  1,  65, 64, 64},  1, TokenBPicture, 1, u"",            &TGameForm::BBitBtnClick,     TokenNames[1]},
+    {&TGameForm::ABitBtn,     nullptr, "ABitBtn",     {  1, 193, 64, 64},  0, TokenAPicture, 1, u"",            &TGameForm::ABitBtnClick,     TokenNames[0]},
+    {&TGameForm::DBitBtn,     nullptr, "DBitBtn",     {257, 193, 64, 64},  3, TokenDPicture, 1, u"",            &TGameForm::DBitBtnClick,     TokenNames[3]},
 }};
 
-const std::array<TDisplayLabel, 2> DisplayLabels = {{
+constinit const std::array<TBevelBox, 2> BevelBoxes = {{
+    // field                name      left  top    w    h
+    {&TGameForm::Bevel2, "Bevel2", {329, 105,  89,  89}}, // round the arrow pad
+    {&TGameForm::Bevel1, "Bevel1", {  0,   0, 322, 322}}, // round the board
+}};
+
+constinit const std::array<TDisplayLabel, 2> DisplayLabels = {{
     // field               name      left top  w   h   caption
     {&TGameForm::Label1, "Label1", {329,  1, 51, 16}, u"Время:"},
     {&TGameForm::Label2, "Label2", {329, 49, 50, 16}, u"Ходов:"},
@@ -93,21 +101,16 @@ TGameForm::TGameForm(TRuleForm &Rules, TAboutForm &About)
 void TGameForm::CreateControls()
 {
     // What the window draws on its own surface, back to front.
-    Bevel2 = new TBevel(this, {329, 105, 89, 89}, TBevelShape::Box, TBevelStyle::Lowered);
-    Bevel1 = new TBevel(this, {0, 0, 322, 322}, TBevelShape::Box, TBevelStyle::Lowered);
-    Bevel2->setObjectName(QStringLiteral("Bevel2"));
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    for (const TBevelBox &Box : BevelBoxes) {
+        this->*Box.Field = new TBevel(this, Box.Bounds, TBevelShape::Box, TBevelStyle::Lowered);
+        (this->*Box.Field)->setObjectName(QLatin1String(Box.Name));
+    }
     for (int Row = 1; Row <= 5; ++Row)
         for (int Col = 1; Col <= 5; ++Col) {
             const TColour Fill = (Col + Row) % 2 == 0 ? TColour::Grey : TColour::White;
             TShape *Square = new TShape(this, SquareBounds(Col, Row), ColourValue(TColour::Black), ColourValue(Fill));
             Square->setObjectName(ShapeName(Col, Row));
-            QString Spoken = SquareSpoken(Col, Row);
-            if (IsPortal(Col, Row))
-                Spoken += QStringLiteral(", портал");
-            else if (TSquare{Col, Row} == CentreSquare)
-                Spoken += QStringLiteral(", центр");
-            Square->SetAccessibleName(Spoken);
+            Square->SetAccessibleName(BoardSquareSpoken(Col, Row));
             Shapes[5 * (Row - 1) + Col - 1] = Square;
         }
     const struct {
@@ -158,8 +161,6 @@ void TGameForm::CreateControls()
     std::sort(TabChain.begin(), TabChain.end());
     for (std::size_t Index = 1; Index < TabChain.size(); ++Index)
         setTabOrder(TabChain[Index - 1].second, TabChain[Index].second);
-    for (std::uint8_t Id = 1; Id <= 4; ++Id)
-        TokenSpoken[Id - 1] = TokenButton(Id)->accessibleName();
 }
 
 bool TGameForm::event(QEvent *Event)
@@ -205,13 +206,12 @@ void TGameForm::Press(TDirection Direction)
     // Every press counts, also one that cannot move its token.
     ++MoveCount;
     ShowCount();
-    TokensBefore = Game.Tokens;
-    SentHome.fill(false);
+    TPressRecord Record(Game, *this);
     if (TToken *Token = Game.TokenById(Game.Selected))
-        Game.MoveToken(*Token, Direction, *this);
+        Game.MoveToken(*Token, Direction, Record);
     // Told once the press is done, never from the animation's steps.
     TellBoard();
-    TellOutcome(PressOutcome(Game.Selected, TokensBefore, Game.Tokens, SentHome, TokenSpoken));
+    TellOutcome(Record.Outcome(Game));
 }
 
 void TGameForm::TellOutcome(const QString &Text) { Announce(this, Text); }
@@ -220,7 +220,7 @@ void TGameForm::TellBoard()
 {
     for (const TToken &Token : Game.Tokens) {
         TBitBtn *Button = TokenButton(Token.Id);
-        Button->setAccessibleName(TokenSpoken[Token.Id - 1] + QStringLiteral(", ") + SquareSpoken(Token.Col, Token.Row));
+        Button->setAccessibleName(TokenSpoken(Token));
         TellChosen(Button, Token.Id == Game.Selected);
     }
 }
@@ -250,7 +250,7 @@ void TGameForm::BitBtn3Click()
     ResetButtons();
     Game.ResetBoard();
     TellBoard();
-    TellOutcome(QStringLiteral("Новая игра: все знаки на исходных клетках"));
+    TellOutcome(NewGameSpoken());
 }
 
 void TGameForm::BitBtn4Click() { RuleForm.ShowModal(); }
@@ -322,7 +322,6 @@ void TGameForm::ReturnHome(std::uint8_t Id, int DeltaCol, int DeltaRow)
     TBitBtn *Button = TokenButton(Id);
     if (!Button)
         return;
-    SentHome[Id - 1] = true;
     // Each size step keeps the button's centre: two pixels smaller, one pixel further in.
     Repaint();
     while (Button->Width() > DotSize) {

@@ -86,11 +86,6 @@ private:
     void TellOutcome(const QString &Text);
 
     bool Activated = false;
-    std::array<QString, 4> TokenSpoken; // each token's own spoken name, without its square
-    // What the press under way has done, for its outcome: where the tokens stood before it, and
-    // which have been sent home through a portal (some come back to the square they left).
-    std::array<TToken, 4> TokensBefore{};
-    std::array<bool, 4> SentHome{};
 };
 
 // Everything that takes input, in creation order: each lies over the ones before it, so the token
@@ -108,6 +103,14 @@ struct TWindowedControl {
     const char16_t *Spoken; // the name a screen reader says
 };
 extern const std::array<TWindowedControl, 15> WindowedControls;
+
+// The two sunken boxes the window draws first, beneath everything else.
+struct TBevelBox {
+    TBevel *TGameForm::*Field;
+    const char *Name;
+    QRect Bounds;
+};
+extern const std::array<TBevelBox, 2> BevelBoxes;
 
 // The captions above the two displays, drawn by the window in DisplayLabelFont.
 struct TDisplayLabel {

@@ -7,7 +7,7 @@
 #include "Program.h"
 #include "PuzUnit1.h"
 #include "ScreenLog.h"
-#include "Services.h"
+#include "SleepAndBeep.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,6 +3,10 @@
 //   bench_minimal_qt           the label stands still
 //   bench_minimal_qt --clock   the label is a clock: the time since start, written as each new second
 //                              begins, the least a Qt Widgets program with a running clock costs
+// The window's size (the game window's client area) and the label's place (the game window's
+// Label1) are copies of the game's layout, kept here on purpose: the game's tables live in the
+// windows library, and linking it would bring its code, its static set-up and its font resources
+// into the very start-up and memory this program measures the game against.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>

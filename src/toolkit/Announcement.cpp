@@ -5,8 +5,9 @@
 // Orca 43 then says nothing ("bad content sent to speak()"); Qt 6.8 sends the text and Orca 48
 // speaks it, so a description would be heard on one and not the other. An object of the
 // notification role that becomes showing carries no changed text at all: the reader asks for its
-// name, so one way serves every Qt we build with. Checked with Qt 6.4.2 and Orca 43.1 (Debian 12)
-// only; test_orca_speech checks it on each release the suite runs on.
+// name, so one way serves every Qt we build with. Measured first with Qt 6.4.2 and Orca 43.1;
+// test_orca_speech, which hears every announcement through Orca, passes with Qt 6.4 and Orca 43
+// (Debian 12), Qt 6.8 and Orca 48 (Debian 13) and Qt 6.11 and Orca 49 (unstable).
 #include "Announcement.h"
 
 #include <QAccessible>

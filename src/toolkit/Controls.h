@@ -17,7 +17,9 @@ protected:
     void focusInEvent(QFocusEvent *Event) override;
     void focusOutEvent(QFocusEvent *Event) override;
 private:
-    // Qt draws no caret in a read-only edit box, so the box blinks and draws its own.
+    // Qt draws no caret in a read-only edit box, so the box blinks and draws its own, placed from
+    // Qt's cursor rectangle as Qt places an editable box's caret. (Qt 6.4.2 measured; test_controls
+    // fails should a Qt release draw a read-only caret or place its caret elsewhere.)
     QRect CaretRect() const;
     void ShowCaret(bool Shown);
     void RestartCaret();

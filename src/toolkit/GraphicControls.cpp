@@ -3,7 +3,7 @@
 #include "GraphicControls.h"
 
 #include "Accessibility.h"
-#include "Display.h"
+#include "Blit.h"
 #include "Edges.h"
 #include "TForm.h"
 
@@ -98,13 +98,13 @@ void TBevel::Paint(QPainter &Canvas, QRect Area) const
 }
 
 TLabel::TLabel(TForm *Form, QRect Bounds, const QString &Caption)
-    : TGraphicControl(Form, Bounds), Text(Caption), Font(Form->font())
+    : TGraphicControl(Form, Bounds), Text(Caption)
 {
 }
 
 void TLabel::SetFont(const QFont &Value)
 {
-    Font = Value;
+    OwnFont = Value;
     Repaint();
 }
 
@@ -113,7 +113,7 @@ void TLabel::Paint(QPainter &Canvas, QRect) const
     const QRect Area = BoundsRect();
     const QPalette &Colours = Form().palette();
     Canvas.fillRect(Area, Colours.color(Form().backgroundRole()));
-    Canvas.setFont(Font);
+    Canvas.setFont(OwnFont.value_or(Form().font()));
     Canvas.setPen(Colours.color(QPalette::WindowText));
     Canvas.drawText(Area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
 }

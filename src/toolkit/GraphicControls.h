@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <optional>
+
 class QPainter;
 class QWidget;
 class TForm;
@@ -75,7 +77,8 @@ private:
     TBevelStyle Style;
 };
 
-// A text on an opaque background of the window colour, in the window's font unless given its own.
+// A text on an opaque background of the window colour, in the window's font as it is when painted,
+// unless given its own.
 class TLabel : public TGraphicControl {
     Q_OBJECT
 public:
@@ -85,5 +88,5 @@ public:
     void Paint(QPainter &Canvas, QRect Area) const override;
 private:
     QString Text;
-    QFont Font;
+    std::optional<QFont> OwnFont;
 };

@@ -1,9 +1,10 @@
-// The message boxes, laid out and placed as the original platform does on every desktop.
+// The two message boxes the game uses, the confirmation and the information box: their buttons
+// laid out and the box placed as the original platform does, on every desktop.
 #include "MessageBoxes.h"
 
+#include "ApplicationTitle.h"
 #include "FocusReturn.h"
 #include "ScreenCentring.h"
-#include "Services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,7 +65,9 @@ public:
         int Width = 0;
         for (QAbstractButton *Shown : buttons()) {
             // Some platform themes (GTK on X11) put icons on dialog buttons and others do not; the
-            // boxes look alike everywhere without them.
+            // boxes look alike everywhere without them. Qt's box puts them there wherever the style
+            // asks (Qt 6.4.2 measured; test_message_boxes fails should a Qt release stop; test_forms
+            // shows the boxes under such a style).
             Shown->setIcon({});
             Width = std::max(Width, Shown->sizeHint().width());
         }

@@ -1,4 +1,5 @@
-// The platform's two message boxes the game uses: the confirmation and the information box.
+// The two message boxes the game uses, the confirmation and the information box: their buttons
+// laid out and the box placed as the original platform does, on every desktop.
 #pragma once
 
 #include "ModalResult.h"

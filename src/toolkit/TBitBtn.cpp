@@ -1,10 +1,9 @@
 // A push button with a picture (glyph) and an optional caption, drawn as a classic 3-D button.
 #include "TBitBtn.h"
 
-#include "Display.h"
+#include "Blit.h"
 #include "Edges.h"
 #include "Magnified.h"
-#include "Pictures.h"
 #include "ScreenLog.h"
 #include "TForm.h"
 
@@ -127,7 +126,8 @@ QSize TBitBtn::sizeHint() const
 bool TBitBtn::event(QEvent *Event)
 {
     // Qt's own mnemonic handling clicks 100 ms later, after showing the button down; the original
-    // toolkit clicked at once, so a typed accelerator acts as fast as a typed Enter.
+    // toolkit clicked at once, so a typed accelerator acts as fast as a typed Enter. (Qt 6.4.2
+    // measured; test_bitbtn fails should a Qt release click at once.)
     if (Event->type() == QEvent::Shortcut && isEnabled()
         && !static_cast<QShortcutEvent *>(Event)->isAmbiguous()) {
         click();
@@ -243,9 +243,9 @@ TShownCaption ShownCaption(const QString &Caption)
     return Shown;
 }
 
-TBitBtn *NewOkBitBtn(TForm *Window, QRect Bounds, const QString &Caption)
+TBitBtn *NewOkBitBtn(TForm *Window, QRect Bounds, const QImage &Glyph, const QString &Caption)
 {
-    auto *Button = new TBitBtn(Window, Bounds, OkGlyph(), 2, Caption);
+    auto *Button = new TBitBtn(Window, Bounds, Glyph, 2, Caption);
     Button->SetModalResult(mrOk);
     Window->SetDefaultButton(Button);
     return Button;

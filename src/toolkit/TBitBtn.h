@@ -47,8 +47,11 @@ private:
 
     void Draw(QPainter &Painter) const;
 
-    QImage Face; // the first frame, key colour made transparent
-    // What the button showed when it last drew itself, and that drawing.
+    QImage Face; // the first frame, key colour made transparent; set once
+    // What the button showed when it last drew itself, and that drawing. The kept drawing is right
+    // only while every input of Draw is held in TLook or raises a change event when it changes (the
+    // palette, the font and the enabled state do, and changeEvent drops the drawing): a new input of
+    // Draw must join TLook or come with such an event, or the button shows a stale face.
     struct TLook {
         QSize Size;
         bool Focused = false;
@@ -70,6 +73,8 @@ struct TShownCaption {
 };
 TShownCaption ShownCaption(const QString &Caption);
 
-// A button of the OK kind on Window: the OK glyph left of Caption, a click answers mrOk, and it is
-// the window's default button. It is no cancel button, so Esc leaves the window open.
-TBitBtn *NewOkBitBtn(TForm *Window, QRect Bounds, const QString &Caption = QStringLiteral("OK"));
+// A button of the OK kind on Window: Glyph, of two frames as the kind's glyph has (up and disabled),
+// left of Caption; a click answers mrOk, and it is the window's default button. It is no cancel
+// button, so Esc leaves the window open. The glyph is the caller's: the toolkit draws no picture
+// of the game's.
+TBitBtn *NewOkBitBtn(TForm *Window, QRect Bounds, const QImage &Glyph, const QString &Caption = QStringLiteral("OK"));

@@ -1,5 +1,6 @@
 // The pictures against the sizes, palettes, colours and geometry the game's artwork is defined by.
-#include "Display.h"
+#include "Blit.h"
+#include "Colours.h"
 #include "Pictures.h"
 
 #include <QSet>
@@ -28,17 +29,12 @@ const QList<QRgb> GlyphPalette = {0x000000, 0x800000, 0x008000, 0x808000, 0x0000
                                   0x008080, 0x7F7F7F, 0xBFBFBF, 0xFF0000, 0x00FF00, 0xFFFF00,
                                   0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
-QRgb At(const QImage &Picture, int X, int Y)
-{
-    return Picture.pixel(X, Y) & 0xFFFFFF;
-}
-
 TColours ColoursIn(const QImage &Picture, QRect Area)
 {
     TColours Found;
     for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
         for (int X = Area.left(); X <= Area.right(); ++X)
-            Found.insert(At(Picture, X, Y));
+            Found.insert(ColourAt(Picture, X, Y));
     return Found;
 }
 
@@ -163,14 +159,14 @@ private slots:
     {
         for (const TToken &T : Tokens) {
             const QImage Picture = T.Picture();
-            QCOMPARE(At(Picture, 0, 63), T.Key);
+            QCOMPARE(ColourAt(Picture, 0, 63), T.Key);
             int KeyPixels = 0;
             for (int Y = 0; Y < 64; ++Y)
                 for (int X = 0; X < 64; ++X)
-                    KeyPixels += At(Picture, X, Y) == T.Key;
+                    KeyPixels += ColourAt(Picture, X, Y) == T.Key;
             QVERIFY2(KeyPixels == 4, T.Name);
             for (QPoint Corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
-                QVERIFY2(At(Picture, Corner.x(), Corner.y()) == T.Key, T.Name);
+                QVERIFY2(ColourAt(Picture, Corner.x(), Corner.y()) == T.Key, T.Name);
 
             const QImage Shown = TransparentFrame(Picture, 1);
             int SeeThrough = 0;
@@ -182,11 +178,11 @@ private slots:
         for (const TGlyph &G : Glyphs) {
             const QImage Picture = G.Picture();
             for (int Frame : {0, 1}) {
-                QVERIFY2(At(Picture, Frame * G.Frame, G.Frame - 1) == Olive, G.Name);
+                QVERIFY2(ColourAt(Picture, Frame * G.Frame, G.Frame - 1) == Olive, G.Name);
                 const QImage Shown = TransparentFrame(Picture, 2, Frame);
                 for (int Y = 0; Y < G.Frame; ++Y)
                     for (int X = 0; X < G.Frame; ++X) {
-                        const bool IsOlive = At(Picture, Frame * G.Frame + X, Y) == Olive;
+                        const bool IsOlive = ColourAt(Picture, Frame * G.Frame + X, Y) == Olive;
                         QVERIFY2((qAlpha(Shown.pixel(X, Y)) == 0) == IsOlive, G.Name);
                     }
             }
@@ -202,14 +198,14 @@ private slots:
         for (int Row = 28; Row <= 35; ++Row) {
             const int L = Left[Row - 28], R = 62 - L;
             for (int X = L; X <= R; ++X)
-                QCOMPARE(At(Picture, X, Row), Blue);
-            QCOMPARE(At(Picture, R + 1, Row), Navy);
+                QCOMPARE(ColourAt(Picture, X, Row), Blue);
+            QCOMPARE(ColourAt(Picture, R + 1, Row), Navy);
             if (Row < 30 || Row > 32)
-                QCOMPARE(At(Picture, L - 1, Row), Navy);
+                QCOMPARE(ColourAt(Picture, L - 1, Row), Navy);
         }
         for (int X = 28; X <= 34; ++X) {
-            QCOMPARE(At(Picture, X, 27), Navy);
-            QCOMPARE(At(Picture, X, 36), Navy);
+            QCOMPARE(ColourAt(Picture, X, 27), Navy);
+            QCOMPARE(ColourAt(Picture, X, 36), Navy);
         }
     }
 
@@ -269,7 +265,7 @@ private slots:
             for (const TRingSample &S : C.Samples) {
                 const QPoint P = Polar(S.Degrees, S.Radius);
                 const QRgb Expected = S.OnFigure ? C.Of.Ink : C.Of.Background;
-                QVERIFY2(At(Picture, P.x(), P.y()) == Expected,
+                QVERIFY2(ColourAt(Picture, P.x(), P.y()) == Expected,
                          qPrintable(QStringLiteral("token %1 at %2° radius %3 (%4, %5)")
                                         .arg(C.Of.Name).arg(S.Degrees).arg(S.Radius).arg(P.x()).arg(P.y())));
             }
@@ -281,13 +277,13 @@ private slots:
     {
         const QImage A = TokenAPicture(); // its outer arc 0°→270° crosses the right, bottom and left
         for (QPoint P : {QPoint(61, 31), QPoint(63, 31), QPoint(31, 61), QPoint(31, 63), QPoint(0, 31), QPoint(1, 31)})
-            QCOMPARE(At(A, P.x(), P.y()), Red);
+            QCOMPARE(ColourAt(A, P.x(), P.y()), Red);
         for (QPoint P : {QPoint(60, 31), QPoint(31, 60), QPoint(2, 31)})
-            QCOMPARE(At(A, P.x(), P.y()), Maroon);
+            QCOMPARE(ColourAt(A, P.x(), P.y()), Maroon);
         const QImage D = TokenDPicture(); // its outer arc 270°→180° crosses the top
-        QCOMPARE(At(D, 31, 0), Blue);
-        QCOMPARE(At(D, 31, 1), Blue);
-        QCOMPARE(At(D, 31, 2), Navy);
+        QCOMPARE(ColourAt(D, 31, 0), Blue);
+        QCOMPARE(ColourAt(D, 31, 1), Blue);
+        QCOMPARE(ColourAt(D, 31, 2), Navy);
     }
 
     void BarsAreTheirRectangles()
@@ -329,7 +325,7 @@ private slots:
         for (const TCase &C : Cases) {
             const QImage Picture = C.Of.Picture();
             for (const TPixelSample &S : C.Samples)
-                QVERIFY2(At(Picture, S.X, S.Y) == (S.OnFigure ? C.Of.Ink : C.Of.Background),
+                QVERIFY2(ColourAt(Picture, S.X, S.Y) == (S.OnFigure ? C.Of.Ink : C.Of.Background),
                          qPrintable(QStringLiteral("token %1 at (%2, %3)").arg(C.Of.Name).arg(S.X).arg(S.Y)));
         }
     }
@@ -339,8 +335,8 @@ private slots:
         const QImage C = TokenCPicture(), Centre = CentrePicture();
         for (int Y = 0; Y < 64; ++Y)
             for (int X = 0; X < 64; ++X) {
-                const QRgb Expected = At(C, X, Y) == Olive ? Grey : At(C, X, Y) == Yellow ? Silver : At(C, X, Y);
-                QCOMPARE(At(Centre, X, Y), Expected);
+                const QRgb Expected = ColourAt(C, X, Y) == Olive ? Grey : ColourAt(C, X, Y) == Yellow ? Silver : ColourAt(C, X, Y);
+                QCOMPARE(ColourAt(Centre, X, Y), Expected);
             }
     }
 
@@ -354,7 +350,7 @@ private slots:
                               Grey,   Grey,   Grey,   Black,  Black,  Silver, Silver, Silver,
                               Silver, Silver, Silver, Silver, Silver, Black,  Black,  Black};
         for (int X = 0; X < 32; ++X)
-            QVERIFY2(At(Portal, X, 31) == Row31[X], qPrintable(QString::number(X)));
+            QVERIFY2(ColourAt(Portal, X, 31) == Row31[X], qPrintable(QString::number(X)));
         // Right of the centre the grey band is 9 pixels wide: the outer circles are centred on 31.5,
         // the inner ones on 31.
         const QRgb RightOfCentre[] = {Black, Black, Black, Silver, Silver, Silver, Silver, Silver,
@@ -363,41 +359,41 @@ private slots:
                                       Silver, Silver, Silver, Silver, Silver, Silver, Silver, Silver,
                                       Black};
         for (int X = 31; X < 64; ++X)
-            QVERIFY2(At(Portal, X, 31) == RightOfCentre[X - 31], qPrintable(QString::number(X)));
+            QVERIFY2(ColourAt(Portal, X, 31) == RightOfCentre[X - 31], qPrintable(QString::number(X)));
         // The dot is a 5 × 5 square less its corners; the picture's corners stay grey.
-        QCOMPARE(At(Portal, 29, 29), Silver);
-        QCOMPARE(At(Portal, 30, 29), Black);
-        QCOMPARE(At(Portal, 29, 30), Black);
+        QCOMPARE(ColourAt(Portal, 29, 29), Silver);
+        QCOMPARE(ColourAt(Portal, 30, 29), Black);
+        QCOMPARE(ColourAt(Portal, 29, 30), Black);
         for (QPoint Corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63), QPoint(5, 5)})
-            QCOMPARE(At(Portal, Corner.x(), Corner.y()), Grey);
+            QCOMPARE(ColourAt(Portal, Corner.x(), Corner.y()), Grey);
         // The four sides mirror each other about the middle between pixels 31 and 32 for the outer
         // circles: the outline touches every edge.
         for (int I = 0; I < 64; ++I) {
-            QCOMPARE(At(Portal, 0, I) == Black, At(Portal, 63, I) == Black);
-            QCOMPARE(At(Portal, I, 0) == Black, At(Portal, I, 63) == Black);
+            QCOMPARE(ColourAt(Portal, 0, I) == Black, ColourAt(Portal, 63, I) == Black);
+            QCOMPARE(ColourAt(Portal, I, 0) == Black, ColourAt(Portal, I, 63) == Black);
         }
-        QCOMPARE(At(Portal, 31, 0), Black);
-        QCOMPARE(At(Portal, 0, 31), Black);
+        QCOMPARE(ColourAt(Portal, 31, 0), Black);
+        QCOMPARE(ColourAt(Portal, 0, 31), Black);
     }
 
     void TheIconIsTokenCsEmblemAtHalfSize()
     {
         const QImage Icon = MAINICON();
         for (int X = 4; X <= 27; ++X) {
-            QCOMPARE(At(Icon, X, 15), Yellow);
-            QCOMPARE(At(Icon, X, 16), Yellow);
+            QCOMPARE(ColourAt(Icon, X, 15), Yellow);
+            QCOMPARE(ColourAt(Icon, X, 16), Yellow);
         }
-        QCOMPARE(At(Icon, 3, 15), Navy);
-        QCOMPARE(At(Icon, 28, 16), Navy);
+        QCOMPARE(ColourAt(Icon, 3, 15), Navy);
+        QCOMPARE(ColourAt(Icon, 28, 16), Navy);
         // Half of token C's picture, pixel for pixel where the big picture is plain on a whole block.
         const QImage C = TokenCPicture();
         for (int Y = 0; Y < 32; ++Y)
             for (int X = 0; X < 32; ++X) {
                 const TColours Block = ColoursIn(C, QRect(2 * X, 2 * Y, 2, 2));
                 if (Block == TColours{Olive})
-                    QVERIFY2(At(Icon, X, Y) == Navy, qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
+                    QVERIFY2(ColourAt(Icon, X, Y) == Navy, qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
                 if (Block == TColours{Yellow})
-                    QVERIFY2(At(Icon, X, Y) == Yellow, qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
+                    QVERIFY2(ColourAt(Icon, X, Y) == Yellow, qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
             }
     }
 
@@ -406,17 +402,17 @@ private slots:
         const QImage Left = LeftGlyph();
         const int Blue0[] = {14, 12, 10, 8, 6, 4, 2}, Blue1[] = {15, 14, 14, 13, 12, 12, 11};
         for (int X = 0; X < 16; ++X) {
-            QCOMPARE(At(Left, X, 7), Red);
-            QCOMPARE(At(Left, X, 15), Olive);
+            QCOMPARE(ColourAt(Left, X, 7), Red);
+            QCOMPARE(ColourAt(Left, X, 15), Olive);
         }
         for (int Row = 0; Row < 7; ++Row)
             for (int X = 0; X < 16; ++X) {
                 const bool InWedge = X >= Blue0[Row] && X <= Blue1[Row];
-                QCOMPARE(At(Left, X, Row), InWedge ? Blue : Olive);
+                QCOMPARE(ColourAt(Left, X, Row), InWedge ? Blue : Olive);
                 // The navy wedge mirrors the blue one about the spine, with dark grey before each row.
                 const int Mirror = 14 - Row;
                 const bool Shading = X == Blue0[Row] - 1 || (X == 13 && Mirror == 10) || (X == 15 && Mirror == 13);
-                QCOMPARE(At(Left, X, Mirror), InWedge ? Navy : Shading ? DarkGrey : Olive);
+                QCOMPARE(ColourAt(Left, X, Mirror), InWedge ? Navy : Shading ? DarkGrey : Olive);
             }
     }
 
@@ -425,16 +421,16 @@ private slots:
         const QImage Left = LeftGlyph(), Right = RightGlyph(), Down = DownGlyph(), Up = UpGlyph();
         for (int Y = 0; Y < 16; ++Y)
             for (int X = 0; X < 16; ++X) {
-                QCOMPARE(At(Right, X, Y), At(Left, 15 - X, Y));
+                QCOMPARE(ColourAt(Right, X, Y), ColourAt(Left, 15 - X, Y));
                 // A quarter turn anticlockwise takes the left tip to the bottom and the top to the left.
-                QCOMPARE(At(Down, X, Y), At(Left, 15 - Y, X));
-                QCOMPARE(At(Up, X, Y), X == 0 ? Olive : At(Down, X - 1, 15 - Y));
+                QCOMPARE(ColourAt(Down, X, Y), ColourAt(Left, 15 - Y, X));
+                QCOMPARE(ColourAt(Up, X, Y), X == 0 ? Olive : ColourAt(Down, X - 1, 15 - Y));
             }
-        QCOMPARE(At(Down, 7, 15), Red);
-        QCOMPARE(At(Down, 2, 5), Blue);
-        QCOMPARE(At(Up, 8, 0), Red);
-        QCOMPARE(At(Up, 11, 10), Navy);
-        QCOMPARE(At(Up, 4, 10), Blue);
+        QCOMPARE(ColourAt(Down, 7, 15), Red);
+        QCOMPARE(ColourAt(Down, 2, 5), Blue);
+        QCOMPARE(ColourAt(Up, 8, 0), Red);
+        QCOMPARE(ColourAt(Up, 11, 10), Navy);
+        QCOMPARE(ColourAt(Up, 4, 10), Blue);
     }
 
     void TheExitGlyphIsAnOpenDoor()
@@ -457,7 +453,7 @@ private slots:
                     Expected = Black; // the leaf's edge and its knob
                 else
                     Expected = Yellow;
-                QVERIFY2(At(Exit, X, Y) == Expected, qPrintable(Where));
+                QVERIFY2(ColourAt(Exit, X, Y) == Expected, qPrintable(Where));
             }
     }
 
@@ -471,28 +467,28 @@ private slots:
                 const QString Where = QStringLiteral("(%1, %2)").arg(X).arg(Y);
                 const double D = Distance(X, Y);
                 if (D > 7.5) {
-                    QVERIFY2(At(Pad, X, Y) == Olive, qPrintable(Where));
-                    QVERIFY2(At(Rules, X, Y) == Olive, qPrintable(Where));
+                    QVERIFY2(ColourAt(Pad, X, Y) == Olive, qPrintable(Where));
+                    QVERIFY2(ColourAt(Rules, X, Y) == Olive, qPrintable(Where));
                 }
                 if (D > 6.5 && D <= 7.5)
-                    QVERIFY2(At(Pad, X, Y) == Black, qPrintable(Where));
+                    QVERIFY2(ColourAt(Pad, X, Y) == Black, qPrintable(Where));
                 // The arrow's ring is 2 pixels wide and open on the right on rows 6 and 7.
                 const bool Gap = X > 7 && (Y == 6 || Y == 7);
                 if (D > 5.5 && D <= 7.5)
-                    QVERIFY2(At(NewGame, X, Y) == (Gap ? Olive : Red), qPrintable(Where));
+                    QVERIFY2(ColourAt(NewGame, X, Y) == (Gap ? Olive : Red), qPrintable(Where));
                 // Its head: the right triangle (10, 5), (14, 5), (14, 1).
                 if (Y <= 5 && Y >= 1 && X <= 14 && X + Y >= 15)
-                    QVERIFY2(At(NewGame, X, Y) == Red, qPrintable(Where));
+                    QVERIFY2(ColourAt(NewGame, X, Y) == Red, qPrintable(Where));
                 // The question mark's disc is dithered white where x + y is odd and yellow where even.
-                const QRgb R = At(Rules, X, Y);
+                const QRgb R = ColourAt(Rules, X, Y);
                 if (R == White || R == Yellow)
                     QVERIFY2((R == White) == ((X + Y) % 2 == 1), qPrintable(Where));
             }
-        QCOMPARE(At(Pad, 7, 7), Red);
+        QCOMPARE(ColourAt(Pad, 7, 7), Red);
         for (int X = 6; X <= 8; ++X)
-            QCOMPARE(At(NewGame, X, 4), Black); // the exclamation mark's bar
+            QCOMPARE(ColourAt(NewGame, X, 4), Black); // the exclamation mark's bar
         for (int X = 0; X < 16; ++X)
-            QVERIFY(At(Rules, X, 11) != Red); // between the question mark's hook and its dot
+            QVERIFY(ColourAt(Rules, X, 11) != Red); // between the question mark's hook and its dot
     }
 
     // The marks on the round glyphs, row by row: the question mark in red edged in dark grey, and
@@ -506,7 +502,7 @@ private slots:
         const auto MarkOn = [](const QImage &Glyph, int Y, const QSet<QRgb> &Ink) {
             TExtent Row;
             for (int X = 0; X < 16; ++X)
-                if (Ink.contains(At(Glyph, X, Y))) {
+                if (Ink.contains(ColourAt(Glyph, X, Y))) {
                     Row.Left = std::min(Row.Left, X);
                     Row.Right = std::max(Row.Right, X);
                 }
@@ -532,14 +528,14 @@ private slots:
                 }
             } else {
                 // The dot, around column 7.
-                QVERIFY2(At(Rules, 7, Y) == Red, qPrintable(Where));
+                QVERIFY2(ColourAt(Rules, 7, Y) == Red, qPrintable(Where));
                 QVERIFY2(Row.Left >= 6 && Row.Right <= 8, qPrintable(Where));
             }
         }
         QCOMPARE(Widest.Left, 4);
         QCOMPARE(Widest.Right, 10);
         for (int X = 4; X <= 10; ++X)
-            QCOMPARE(At(Rules, X, 3), Red); // the top of the hook
+            QCOMPARE(ColourAt(Rules, X, 3), Red); // the top of the hook
 
         // The bar on columns 6-8 from row 2, the middle column alone on row 8; the dot a cross on
         // rows 10-12; dark grey at the corners of the bar's top and of the dot, maroon beside row 6.
@@ -557,20 +553,20 @@ private slots:
                     Expected = DarkGrey;
                 else
                     Expected = Black;
-                QVERIFY2(At(NewGame, X, Y) == Expected, qPrintable(Where));
+                QVERIFY2(ColourAt(NewGame, X, Y) == Expected, qPrintable(Where));
             }
     }
 
     void TheAuthorsGlyphHasItsPenCuffAndSheet()
     {
         const QImage Authors = AuthorsGlyph();
-        QCOMPARE(At(Authors, 3, 1), Red);
+        QCOMPARE(ColourAt(Authors, 3, 1), Red);
         for (int Y = 0; Y < 16; ++Y)
-            QCOMPARE(At(Authors, 0, Y), Y >= 7 && Y <= 12 ? Aqua : Olive);
-        QCOMPARE(At(Authors, 6, 0), Black);
-        QCOMPARE(At(Authors, 15, 15), Black);
-        QCOMPARE(At(Authors, 15, 0), Olive); // the folded corner
-        QCOMPARE(At(Authors, 14, 14), White);
+            QCOMPARE(ColourAt(Authors, 0, Y), Y >= 7 && Y <= 12 ? Aqua : Olive);
+        QCOMPARE(ColourAt(Authors, 6, 0), Black);
+        QCOMPARE(ColourAt(Authors, 15, 15), Black);
+        QCOMPARE(ColourAt(Authors, 15, 0), Olive); // the folded corner
+        QCOMPARE(ColourAt(Authors, 14, 14), White);
     }
 
     // The disabled frame outlines the figure in dark grey, each contour lit by white below or to the
@@ -582,9 +578,9 @@ private slots:
             const int S = G.Frame;
             const QSet<QRgb> Light{White, Yellow, Aqua, LightGrey};
             auto Normal = [&](int X, int Y) {
-                return X < 0 || Y < 0 || X >= S || Y >= S ? Olive : At(Picture, X, Y);
+                return X < 0 || Y < 0 || X >= S || Y >= S ? Olive : ColourAt(Picture, X, Y);
             };
-            auto Disabled = [&](int X, int Y) { return At(Picture, S + X, Y); };
+            auto Disabled = [&](int X, int Y) { return ColourAt(Picture, S + X, Y); };
             for (int Y = 0; Y < S; ++Y)
                 for (int X = 0; X < S; ++X) {
                     const QRgb Here = Normal(X, Y);
@@ -630,7 +626,7 @@ private slots:
         const QImage Large = ScaledBySampling(Icon, QSize(128, 128));
         for (int Y = 0; Y < 128; ++Y)
             for (int X = 0; X < 128; ++X)
-                QCOMPARE(At(Large, X, Y), At(Icon, X / 4, Y / 4));
+                QCOMPARE(ColourAt(Large, X, Y), ColourAt(Icon, X / 4, Y / 4));
     }
 
     void PicturesAreTheSameOnEveryCall()

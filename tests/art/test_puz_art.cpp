@@ -1,5 +1,5 @@
 // puz-art and puz-icons run as programs: the files they write, and how they refuse a place they cannot write.
-#include "Display.h"
+#include "Blit.h"
 #include "Pictures.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // controls drawn for reference.
 #include "GrabReading.h"
 
+#include "Colours.h"
 #include "GameLayout.h"
 #include "ReferenceControls.h"
 
@@ -157,8 +158,8 @@ QStringList ColumnDifferences(const QImage &Client)
     // The pad's sunken frame: shadow on the left and top, highlight on the right and bottom.
     const QRgb Shadow = WindowColour(QPalette::Dark);
     const QRgb Highlight = WindowColour(QPalette::Light);
-    const QRect Pad(329, 105, 89, 89);
-    for (int Index = 1; Index < 88; ++Index)
+    const QRect Pad = Layout::Bevel2;
+    for (int Index = 1; Index < Pad.width() - 1; ++Index)
         if (Client.pixel(Pad.left(), Pad.top() + Index) != Shadow || Client.pixel(Pad.left() + Index, Pad.top()) != Shadow
             || Client.pixel(Pad.right(), Pad.top() + Index) != Highlight
             || Client.pixel(Pad.left() + Index, Pad.bottom()) != Highlight) {

@@ -1,6 +1,7 @@
 // The toolkit's controls drawn off the screen under test, as the game window draws them.
 #include "ReferenceControls.h"
 
+#include "Colours.h"
 #include "GameLayout.h"
 
 #include "Controls.h"
@@ -24,8 +25,6 @@ struct TReferenceWindow : TForm {
 };
 
 } // namespace
-
-QImage Rgb(const QImage &Image) { return Image.convertToFormat(QImage::Format_RGB32); }
 
 QImage Drawn(QWidget &Control) { return Rgb(Control.grab().toImage()); }
 

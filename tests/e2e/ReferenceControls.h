@@ -10,8 +10,6 @@
 
 class QWidget;
 
-// A picture as 32-bit RGB, the format the screen's grabs come in.
-QImage Rgb(const QImage &Image);
 // How a widget draws itself, as 32-bit RGB.
 QImage Drawn(QWidget &Control);
 

@@ -198,6 +198,8 @@ class ScreenReaderTest(unittest.TestCase):
         self.press('Новая игра')
         confirm = self.window_taking_keys('Confirm', 'the confirmation box')
         self.assertIn(confirm.getRole(), (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG))
+        # Orca 49 with Qt 6.11 reads an opening box by its title and description alone.
+        self.assertEqual(confirm.description, 'Вы действительно хотите начать новую игру?')
         keys('Return')
         self.wait_for_tokens(START)
         wait_for(lambda: self.announced('Новая игра: все знаки на исходных клетках'), 'the new game announced')
@@ -256,6 +258,7 @@ class ScreenReaderTest(unittest.TestCase):
                  'the box to be announced')
         texts = [c.name for c in children(box)]
         self.assertIn('Поздравляем! Вы очень умны.', texts)
+        self.assertEqual(box.description, 'Поздравляем! Вы очень умны.')
         keys('Return')
         self.assertEqual(self.program.wait(10), 0)
 

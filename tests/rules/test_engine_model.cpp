@@ -148,11 +148,11 @@ private slots:
     // it, each call must come after the change it shows.
     void RandomPlayAgreesWithTheModel()
     {
-        const std::uint32_t Seed = SeedFromEnvironment();
-        std::mt19937 Random(Seed);
+        TSeedReport Report(SeedFromEnvironment());
+        std::mt19937 Random(Report.Seed);
         const auto Fail = [&](int PressNumber, const QString &What) {
-            QFAIL(qPrintable(
-                QString("seed %1 (rerun with PUZ_SEED=%1), press %2: %3").arg(Seed).arg(PressNumber).arg(What)));
+            Report.Step = QString("press %1").arg(PressNumber);
+            QFAIL(qPrintable(What));
         };
 
         TGame Game;
@@ -221,10 +221,7 @@ private slots:
         }
         // Guards the drawing of layouts: a run that never met these cases would prove little.
         QVERIFY2(ThreeEvictions > 0 && Victories > 0,
-                 qPrintable(QString("seed %1: %2 presses with three evictions, %3 wins")
-                                .arg(Seed)
-                                .arg(ThreeEvictions)
-                                .arg(Victories)));
+                 qPrintable(QString("%1 presses with three evictions, %2 wins").arg(ThreeEvictions).arg(Victories)));
     }
 };
 

@@ -13,16 +13,20 @@ bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder)
 {
     QProcess Process;
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    const QStringList GrabEnvironment = QStringLiteral(PUZ_GRAB_ENVIRONMENT).split(u' ');
     if (Environment.value(u"QT_QPA_PLATFORM"_s) == u"xcb"_s) {
         // A desktop of Factor × 96 dpi: Qt derives the ratio from the display's density, as on a
-        // player's screen, and the grabs are the X server's pixels.
-        Environment.remove(u"QT_SCALE_FACTOR"_s);
-        Environment.remove(u"QT_ENABLE_HIGHDPI_SCALING"_s);
+        // player's screen, and the grabs are the X server's pixels. The grab environment's fixed
+        // scale would override the density.
+        for (const QString &Item : GrabEnvironment)
+            Environment.remove(Item.section(u'=', 0, 0));
         Environment.insert(u"QT_FONT_DPI"_s, QString::number(96 * Factor));
     } else {
-        // The factor alone sets the ratio: the machine's display and its settings play no part.
+        // The grab environment with the factor for its scale of 1: the factor alone sets the
+        // ratio, and the machine's display and its settings play no part.
         Environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        Environment.insert(u"QT_ENABLE_HIGHDPI_SCALING"_s, u"0"_s);
+        for (const QString &Item : GrabEnvironment)
+            Environment.insert(Item.section(u'=', 0, 0), Item.section(u'=', 1));
         Environment.insert(u"QT_SCALE_FACTOR"_s, QString::number(Factor));
     }
     Process.setProcessEnvironment(Environment);

@@ -6,6 +6,19 @@
 #include <QRegion>
 #include <QString>
 
+#include <array>
+
+// The grabs the probe writes, each as NAME.png: the game window as it opens; the game window with
+// its clock focused and part of its text selected, no token button focused; the Rules window; the
+// About window.
+namespace ProbeGrab {
+inline constexpr char Game[] = "game";
+inline constexpr char GameSelection[] = "game-selection";
+inline constexpr char Rules[] = "rules";
+inline constexpr char About[] = "about";
+inline constexpr std::array All{Game, GameSelection, Rules, About};
+} // namespace ProbeGrab
+
 // Runs Probe (tests/windows/window_grab_probe), which writes every window's grab as NAME.png into
 // Folder at device pixel ratio Factor: offscreen, or on the X desktop when QT_QPA_PLATFORM=xcb.
 bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder);

@@ -1,11 +1,13 @@
 // Pictures and expected screens for the toolkit tests, written as character grids with a legend,
-// and a palette whose every colour role is told apart by its own letter.
+// a palette whose every colour role is told apart by its own letter, and the style some platform
+// themes give.
 #pragma once
 
 #include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStringList>
 
 using TLegend = QHash<QChar, QRgb>;
@@ -62,3 +64,15 @@ inline TLegend operator+(TLegend Left, const TLegend &Right)
     Left.insert(Right);
     return Left;
 }
+
+// The style some platform themes give (GTK on X11): icons on dialog buttons.
+class TIconsOnDialogButtons : public QProxyStyle {
+public:
+    int styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
+                  QStyleHintReturn *Return) const override
+    {
+        if (Hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+    }
+};

@@ -1,12 +1,14 @@
 // The bitmap button: its looks, its keys, and moves that reach the screen with no event dispatched.
 #include "Controls.h"
 #include "Fixtures.h"
+#include "GraphicControls.h"
 #include "ScreenLog.h"
-#include "Services.h"
+#include "SleepAndBeep.h"
 #include "TBitBtn.h"
 #include "TForm.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -270,10 +272,16 @@ private slots:
         QCOMPARE(Result.Accelerator, Accelerator);
     }
 
-    // A button that only moves shows its last drawing again: every other change must show.
-    void AChangeOfCaptionColoursOrFontShowsAtOnce_data()
+    // A button that only moves shows its last drawing again: every other change must show, also one
+    // that comes with no change event (the focus, the pressed state).
+    void AChangeOfStateCaptionColoursOrFontShowsAtOnce_data()
     {
         QTest::addColumn<std::function<void(TBitBtn &)>>("Change");
+        QTest::newRow("focus") << std::function<void(TBitBtn &)>([](TBitBtn &Button) {
+            Button.setFocus();
+            QVERIFY(Button.hasFocus());
+        });
+        QTest::newRow("pressed") << std::function<void(TBitBtn &)>([](TBitBtn &Button) { Button.setDown(true); });
         QTest::newRow("caption") << std::function<void(TBitBtn &)>([](TBitBtn &Button) { Button.setText(u"&Другой"_s); });
         QTest::newRow("colours") << std::function<void(TBitBtn &)>([](TBitBtn &Button) {
             QPalette Colours = Button.palette();
@@ -287,11 +295,14 @@ private slots:
         });
     }
 
-    void AChangeOfCaptionColoursOrFontShowsAtOnce()
+    void AChangeOfStateCaptionColoursOrFontShowsAtOnce()
     {
         QFETCH(std::function<void(TBitBtn &)>, Change);
         TForm Window(u"Test"_s, {200, 60}, TBorderStyle::Single, {true, true});
         TBitBtn Button(&Window, {10, 10, 120, 30}, TwoFrameGlyph, 2, u"&Выход"_s);
+        TEdit Other(&Window, {140, 10, 50, 20}, {});
+        ShowActive(Window);
+        Other.setFocus();
         const QImage Before = Grab(Button);
         Change(Button);
         QVERIFY(Grab(Button) != Before);
@@ -376,6 +387,23 @@ private slots:
         QCOMPARE(ExitClicks.count(), 2);
     }
 
+    // Why the button clicks on its accelerator itself: Qt's own button, given the same key, only
+    // shows itself down and clicks once a timer has run (its animated click). Should this fail, Qt
+    // clicks at once and the button's own handling is needless.
+    void QtsOwnButtonClicksOnItsAcceleratorOnlyLater()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        QPushButton Plain(u"&Rules"_s, &Window);
+        TEdit Edit(&Window, {110, 40, 80, 20}, u"text"_s);
+        ShowActive(Window);
+        Edit.setFocus();
+        QSignalSpy Clicks(&Plain, &QAbstractButton::clicked);
+        QTest::keyClick(&Edit, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(Clicks.count(), 0);
+        QVERIFY(Plain.isDown());
+        QTRY_COMPARE(Clicks.count(), 1);
+    }
+
     void AClickSetsTheButtonsModalResultOnItsWindow()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
@@ -391,28 +419,30 @@ private slots:
         QCOMPARE(SeenByHandler, mrOk);
     }
 
-    void TheOkKindShowsTheCheckMarkAnswersOkAndIsTheWindowsDefault()
+    void TheOkKindShowsItsGlyphAnswersOkAndIsTheWindowsDefault()
     {
         TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Sizeable, {});
         TEdit Edit(&Window, {10, 10, 80, 20}, u"text"_s);
-        TBitBtn *Standard = NewOkBitBtn(&Window, {10, 40, 81, 25});
+        TBitBtn *Standard = NewOkBitBtn(&Window, {10, 40, 81, 25}, TwoFrameGlyph);
         QCOMPARE(Standard->text(), u"OK"_s);
-        TBitBtn *Own = NewOkBitBtn(&Window, {100, 40, 153, 25}, u"Вернуться к игре"_s);
+        TBitBtn *Own = NewOkBitBtn(&Window, {100, 40, 153, 25}, TwoFrameGlyph, u"Вернуться к игре"_s);
         QCOMPARE(Own->text(), u"Вернуться к игре"_s);
 
-        // The check mark's green stands left of every pixel of the caption.
+        // The glyph's first frame stands left of every pixel of the caption; its second frame
+        // never shows.
         const QImage Image = Grab(*Own);
-        const QRgb Green = qRgb(0, 128, 0), Face = PaletteLegend.value(u'F');
-        int GreenRight = -1, CaptionLeft = Image.width();
+        const QRgb Red = GlyphLegend.value(u'r'), Blue = GlyphLegend.value(u'b'), Face = PaletteLegend.value(u'F');
+        int RedRight = -1, CaptionLeft = Image.width();
         for (int Y = 2; Y < Image.height() - 2; ++Y)
             for (int X = 2; X < Image.width() - 2; ++X) {
-                if (Image.pixel(X, Y) == Green)
-                    GreenRight = std::max(GreenRight, X);
+                QVERIFY(Image.pixel(X, Y) != Blue);
+                if (Image.pixel(X, Y) == Red)
+                    RedRight = std::max(RedRight, X);
                 else if (Image.pixel(X, Y) != Face)
                     CaptionLeft = std::min(CaptionLeft, X);
             }
-        QVERIFY(GreenRight >= 0);
-        QVERIFY(GreenRight < CaptionLeft);
+        QVERIFY(RedRight >= 0);
+        QVERIFY(RedRight < CaptionLeft);
 
         // The button made last is the default: Enter from another control clicks it. (That Esc
         // answers nothing is the window's, tested with the forms.)
@@ -472,6 +502,40 @@ private slots:
         QVERIFY(Counter.Count(QEvent::Timer) > 0);
         QCOMPARE(Counter.Count(QEvent::KeyPress, &Button), 1);
         QVERIFY(QueuedCallRan);
+    }
+
+    // Each step of a move repaints only the rectangles the button left and reached, so every graphic
+    // control there must be drawn again where they meet it, also where they meet only part of it or
+    // only its edge: the window must show what a full repaint draws.
+    void MovesOverGraphicControlsLeaveWhatAFullRepaintDraws()
+    {
+        TForm Window(u"Test"_s, {200, 120}, TBorderStyle::Single, {true, true});
+        TBevel Box(&Window, {0, 0, 101, 61}, TBevelShape::Box, TBevelStyle::Lowered);
+        TShape Light(&Window, {1, 1, 40, 40}, Qt::black, Qt::white);
+        TShape Dark(&Window, {41, 1, 40, 40}, Qt::black, Qt::gray);
+        TBevel Frame(&Window, {110, 5, 50, 50}, TBevelShape::Frame, TBevelStyle::Raised);
+        TBevel Line(&Window, {0, 70, 200, 9}, TBevelShape::TopLine, TBevelStyle::Lowered);
+        TImage Picture(&Window, {60, 80, 20, 20}, SolidGlyph(qRgb(0, 0, 255)));
+        TLabel Label(&Window, {100, 85, 60, 16}, u"Ходов:"_s);
+        TBitBtn Button(&Window, {3, 3, 20, 20}, SolidGlyph(qRgb(255, 0, 0)));
+        ShowActive(Window);
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        const auto Across = [&](int Steps, int Step) {
+            for (int Moved = 0; Moved < Steps; ++Moved)
+                Button.SetLeft(Button.Left() + Step);
+        };
+        const auto Along = [&](int Steps, int Step) {
+            for (int Moved = 0; Moved < Steps; ++Moved)
+                Button.SetTop(Button.Top() + Step);
+        };
+        // Right across both squares, the box's edge and the frame; down across the line; back left
+        // across the label and the picture; up across the line, the box's edge and a square.
+        Across(170, 1);
+        Along(90, 1);
+        Across(170, -1);
+        Along(90, -1);
+        QCOMPARE(Button.geometry(), QRect(3, 3, 20, 20));
+        QCOMPARE(Screen(Window), Grab(Window));
     }
 
     void MovingKeepsTheStackingOrderOfCreation()

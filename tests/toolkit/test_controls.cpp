@@ -256,15 +256,20 @@ private slots:
 
     void AFocusedEditBoxShowsItsCaretWhereAnEditableBoxWould()
     {
-        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TForm Window(u"Test"_s, {200, 130}, TBorderStyle::Single, {true, true});
         TEdit Edit(&Window, {10, 10, 89, 32}, u"00:01:05"_s);
         // An editable box set up alike, without our border: Qt draws its caret.
         QLineEdit Editable(u"00:01:05"_s, &Window);
-        Editable.setGeometry(10, 50, 89, 32);
-        Editable.setFrame(false);
-        Editable.setTextMargins(2, 2, 2, 2);
-        Editable.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        for (QLineEdit *Box : {static_cast<QLineEdit *>(&Edit), &Editable}) {
+        // And Qt's own read-only box, set up alike.
+        QLineEdit ReadOnly(u"00:01:05"_s, &Window);
+        for (const auto &[Box, Top] : {std::pair{&Editable, 50}, {&ReadOnly, 90}}) {
+            Box->setGeometry(10, Top, 89, 32);
+            Box->setFrame(false);
+            Box->setTextMargins(2, 2, 2, 2);
+            Box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        ReadOnly.setReadOnly(true);
+        for (QLineEdit *Box : {static_cast<QLineEdit *>(&Edit), &Editable, &ReadOnly}) {
             QPalette Colours = Box->palette();
             Colours.setColor(QPalette::Base, Qt::black);
             Colours.setColor(QPalette::Text, QColor(0, 255, 0));
@@ -315,6 +320,11 @@ private slots:
             const QList<QPoint> Ours = Caret(Edit, Editable, Case.Place);
             QVERIFY2(!Ours.isEmpty(), Case.Name);
             QVERIFY2(Ours == Caret(Editable, Edit, Case.Place), Case.Name);
+            // Why the box draws its own caret: Qt's read-only box, focused, draws none. Should
+            // this fail, Qt draws one and the box's own is needless. And ours stands where Qt's
+            // editable caret does only because of the offset CaretRect takes from Qt's cursor
+            // rectangle: the comparison above fails should Qt's rectangle move.
+            QVERIFY2(Caret(ReadOnly, Editable, Case.Place).isEmpty(), Case.Name);
         }
         QCOMPARE(Edit.cursorPosition(), 3);
 
@@ -328,6 +338,23 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return Picture(Edit) == WithCaret; }));
         QTest::keyClicks(&Edit, u"12"_s);
         QCOMPARE(Edit.text(), u"00:01:05"_s);
+    }
+
+    // A label follows the window's font as it is when painted: a window may set its font after
+    // making its labels.
+    void ALabelMadeBeforeTheWindowsFontIsSetDrawsInThatFont()
+    {
+        TForm Window(u"Test"_s, {200, 100}, TBorderStyle::Single, {true, true});
+        TLabel Follows(&Window, {10, 10, 80, 20}, u"Ходов:"_s);
+        TLabel Given(&Window, {10, 40, 80, 20}, u"Ходов:"_s);
+        const QImage InDefault = GrabOver(Window, Follows);
+        QFont Large = Window.font();
+        Large.setPixelSize(20);
+        Large.setBold(true);
+        Window.setFont(Large);
+        Given.SetFont(Large);
+        QVERIFY(GrabOver(Window, Follows) != InDefault);
+        QCOMPARE(GrabOver(Window, Follows), GrabOver(Window, Given));
     }
 
     void ALabelIsOpaqueInTheWindowColour()

@@ -7,8 +7,9 @@
 #include "TForm.h"
 #include "TTimer.h"
 
+#include <QAccessible>
+#include <QDialog>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -60,18 +61,6 @@ QMessageBox *ActiveBox()
         qWarning("the box did not become active");
     return Box;
 }
-
-// The style some platform themes give (GTK on X11): icons on dialog buttons.
-class TIconsOnDialogButtons : public QProxyStyle {
-public:
-    int styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
-                  QStyleHintReturn *Return) const override
-    {
-        if (Hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(Hint, Option, Widget, Return);
-    }
-};
 
 } // namespace
 
@@ -167,6 +156,13 @@ private slots:
         W.ShowDialog([&] { W.Ok.click(); });
         QVERIFY(QTest::qWaitForWindowActive(&W.Main));
         QCOMPARE(QApplication::focusWidget(), &W.Opener);
+
+        // Why the toolkit gives it back itself: right after Qt's own modal dialog has closed, the
+        // control has it not (a window manager gives it back a moment later, none here). Should
+        // this fail, Qt gives it back by itself.
+        QDialog Plain(&W.Main);
+        AnswerModal([&] { return Plain.exec(); }, [&](QWidget *) { Plain.accept(); });
+        QVERIFY(QApplication::focusWidget() != &W.Opener);
     }
 
     void AWindowIsCentredWhenFirstShownAndThenStaysWhereItWasLeft()
@@ -237,7 +233,7 @@ private slots:
 
     void TheConfirmationBoxLooksAsTheOriginalPlatformsDid()
     {
-        QString Title, Text, YesText, NoText;
+        QString Title, Text, Described, YesText, NoText;
         QMessageBox::Icon Icon = QMessageBox::NoIcon;
         bool YesIsDefault = false, NoIsEscape = false, AnyButtonIcon = true;
         qsizetype Buttons = 0;
@@ -245,6 +241,7 @@ private slots:
             QMessageBox *Box = ActiveBox();
             Title = Box->windowTitle();
             Text = Box->text();
+            Described = QAccessible::queryAccessibleInterface(Box)->text(QAccessible::Description);
             Icon = Box->icon();
             YesText = Box->button(QMessageBox::Yes)->text();
             NoText = Box->button(QMessageBox::No)->text();
@@ -258,6 +255,8 @@ private slots:
         });
         QCOMPARE(Title, u"Confirm"_s);
         QCOMPARE(Text, u"Начать?"_s);
+        // Orca 49 with Qt 6.11 reads an opening box by its title and description alone.
+        QCOMPARE(Described, u"Начать?"_s);
         QCOMPARE(Icon, QMessageBox::Question);
         QCOMPARE(Buttons, 2);
         QCOMPARE(YesText, u"&Yes"_s);
@@ -278,13 +277,14 @@ private slots:
             {"close request", [](QMessageBox *Box) { Box->close(); }},
         };
         for (const auto &Way : Ways) {
-            QString Title, ButtonText;
+            QString Title, Described, ButtonText;
             QMessageBox::Icon Icon = QMessageBox::Question;
             qsizetype Buttons = 0;
             bool AnyButtonIcon = true;
             AnswerModal([] { InformationBox(u"Поздравляем! Вы очень умны."_s); }, [&](QWidget *) {
                     QMessageBox *Box = ActiveBox();
                     Title = Box->windowTitle();
+                    Described = QAccessible::queryAccessibleInterface(Box)->text(QAccessible::Description);
                     Icon = Box->icon();
                     Buttons = Box->buttons().size();
                     ButtonText = Box->buttons().front()->text();
@@ -293,6 +293,7 @@ private slots:
                 });
             qInfo() << "answered by" << Way.Name;
             QCOMPARE(Title, u"test_forms"_s);
+            QCOMPARE(Described, u"Поздравляем! Вы очень умны."_s);
             QCOMPARE(Icon, QMessageBox::NoIcon);
             QCOMPARE(Buttons, 1);
             QCOMPARE(ButtonText, u"OK"_s);

@@ -1,5 +1,6 @@
 // What the toolkit's message boxes rely on in Qt's box, each part checked of Qt's box itself so
 // that an update that changes it is noticed, and the boxes' button row on every desktop's layout.
+#include "Fixtures.h"
 #include "MessageBoxes.h"
 #include "Modal.h"
 
@@ -157,6 +158,18 @@ private slots:
         QVERIFY(Confirmation.Centred);
         QCOMPARE(Information.Texts, QStringList{u"OK"_s});
         QVERIFY(Information.Centred);
+    }
+
+    // Where the style asks for icons on dialog buttons, Qt's box puts them on its standard
+    // buttons; the toolkit's boxes take them off (test_forms). Should this fail, Qt's box no
+    // longer shows them and the removal is needless.
+    void QtsBoxPutsTheIconsAStyleAsksForOnItsButtons()
+    {
+        QApplication::setStyle(new TIconsOnDialogButtons);
+        const QMessageBox Plain(QMessageBox::Question, u"Confirm"_s, Question, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(Plain.buttons().size(), 2);
+        for (const QAbstractButton *Button : Plain.buttons())
+            QVERIFY(!Button->icon().isNull());
     }
 };
 

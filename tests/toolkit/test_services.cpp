@@ -1,7 +1,9 @@
-// The platform services: the clock, elapsed-time texts in several locales, the application title,
-// and the pause.
+// The platform services the toolkit gives the game: the clock, elapsed-time texts in several
+// locales, the application title, and the pause.
+#include "ApplicationTitle.h"
+#include "Clock.h"
 #include "ScreenLog.h"
-#include "Services.h"
+#include "SleepAndBeep.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -82,6 +84,24 @@ private slots:
                 QVERIFY2(Before - 1 <= Now && Now <= After + 1,
                          qPrintable(u"%1: %2 not within %3..%4"_s.arg(Zone).arg(Now).arg(Before).arg(After)));
         }
+    }
+
+    // Why Time() asks the C library: Qt's local time reads the time zone afresh on every call, so a
+    // zone changed in the environment shows at Qt's next call. Should this fail, Qt reads it once,
+    // as the C library's localtime_r does, and Time() could use Qt's.
+    void QtsLocalTimeReadsTheTimeZoneOnEveryCall()
+    {
+        const QByteArray Zone = qgetenv("TZ");
+        qputenv("TZ", "UTC0");
+        const int First = QDateTime::currentDateTime().offsetFromUtc();
+        qputenv("TZ", "<+0530>-5:30");
+        const int Second = QDateTime::currentDateTime().offsetFromUtc();
+        if (Zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", Zone);
+        QCOMPARE(First, 0);
+        QCOMPARE(Second, 330 * 60);
     }
 
     void TestsCanReplaceTheClock()

@@ -1,7 +1,7 @@
 // Writes the elapsed-time text of each argument (milliseconds) on a line of its own, in the locale
 // that the environment names: the system locale is read once per process. With no argument it
 // writes the time of day instead, in milliseconds, in the time zone the environment names.
-#include "Services.h"
+#include "Clock.h"
 
 #include <QByteArray>
 #include <QTextStream>

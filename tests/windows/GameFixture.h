@@ -2,11 +2,11 @@
 // the buttons that play a press.
 #pragma once
 
+#include "Clock.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
 #include "ScreenLog.h"
-#include "Services.h"
 
 #include <QApplication>
 #include <QTest>

@@ -244,10 +244,11 @@ private slots:
 
     void ButtonsRestOnTheirSquaresAfterRandomPlay()
     {
-        const quint32 Seed = SeedFromEnvironment();
-        QRandomGenerator Random(Seed);
+        TSeedReport Report(SeedFromEnvironment());
+        QRandomGenerator Random(Report.Seed);
         TGameFixture Game;
         for (int Press = 0; Press < 150; ++Press) {
+            Report.Step = QStringLiteral("press %1").arg(Press);
             Game->Game.Select(std::uint8_t(1 + Random.bounded(4)));
             const TDirection Direction = TDirection(Random.bounded(4));
             if (Random.bounded(40) == 0) {
@@ -264,8 +265,7 @@ private slots:
                 Game->Game.MoveToken(Token, Direction, *Game);
             }
             for (const TToken &Token : Game->Game.Tokens)
-                QVERIFY2(Game->TokenButton(Token.Id)->geometry() == SquareBounds(Token.Col, Token.Row),
-                         qPrintable(QStringLiteral("seed %1 (rerun with PUZ_SEED=%1), press %2").arg(Seed).arg(Press)));
+                QCOMPARE(Game->TokenButton(Token.Id)->geometry(), SquareBounds(Token.Col, Token.Row));
         }
         // Stacking never changes: D over A over B over C.
         const QList<QObject *> TokenButtons{Game->TokenButton(1), Game->TokenButton(2), Game->TokenButton(3),

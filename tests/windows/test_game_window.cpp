@@ -1,11 +1,17 @@
 // The game window as a player meets it: the layout, the pixels it pins down, the commands and the
 // keyboard.
+// The layout table here is typed anew on purpose, not read from the window's own tables: it is the
+// independent record of where each control belongs, so a wrong number in the window's table fails
+// here instead of being copied into the expectation.
 #include "CLocaleMain.h"
+#include "Colours.h"
 #include "GameFixture.h"
 #include "Modal.h"
 
+#include "ApplicationTitle.h"
 #include "Board.h"
 #include "Games.h"
+#include "SleepAndBeep.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -14,8 +20,6 @@
 namespace {
 
 QString FocusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
-QRgb At(const QImage &Grab, int X, int Y) { return Grab.pixel(X, Y) & 0xFFFFFF; }
 
 constexpr QRgb Black = 0x000000, Grey = 0x808080, White = 0xFFFFFF, Silver = 0xC0C0C0, Maroon = 0x800000;
 
@@ -118,34 +122,34 @@ private slots:
         const QRgb Shadow = Game->palette().color(QPalette::Dark).rgb() & 0xFFFFFF;
         const QRgb Highlight = Game->palette().color(QPalette::Light).rgb() & 0xFFFFFF;
         // Fills: grey where Col + Row is even, white where odd.
-        QCOMPARE(At(Grab, 32, 32), Grey);   // (1,1)
-        QCOMPARE(At(Grab, 96, 32), White);  // (2,1)
-        QCOMPARE(At(Grab, 288, 32), Grey);  // (5,1)
-        QCOMPARE(At(Grab, 96, 96), Grey);   // (2,2)
-        QCOMPARE(At(Grab, 288, 288), Grey); // (5,5)
+        QCOMPARE(ColourAt(Grab, 32, 32), Grey);   // (1,1)
+        QCOMPARE(ColourAt(Grab, 96, 32), White);  // (2,1)
+        QCOMPARE(ColourAt(Grab, 288, 32), Grey);  // (5,1)
+        QCOMPARE(ColourAt(Grab, 96, 96), Grey);   // (2,2)
+        QCOMPARE(ColourAt(Grab, 288, 288), Grey); // (5,5)
         // Each square draws its own outline, so two black lines meet between neighbours.
         for (int X : {1, 64, 65, 128})
-            QCOMPARE(At(Grab, X, 20), Black);
-        QCOMPARE(At(Grab, 2, 20), Grey);
-        QCOMPARE(At(Grab, 66, 20), White);
+            QCOMPARE(ColourAt(Grab, X, 20), Black);
+        QCOMPARE(ColourAt(Grab, 2, 20), Grey);
+        QCOMPARE(ColourAt(Grab, 66, 20), White);
         // The portal and centre pictures cover their squares' outlines completely.
         for (const QPoint Corner : {QPoint(129, 1), QPoint(192, 1), QPoint(129, 64), QPoint(192, 64), QPoint(1, 129),
                                     QPoint(64, 192), QPoint(257, 129), QPoint(129, 257), QPoint(192, 320)})
-            QCOMPARE(At(Grab, Corner.x(), Corner.y()), Grey);
+            QCOMPARE(ColourAt(Grab, Corner.x(), Corner.y()), Grey);
         for (const QPoint Corner : {QPoint(129, 129), QPoint(192, 129), QPoint(129, 192), QPoint(192, 192)})
-            QCOMPARE(At(Grab, Corner.x(), Corner.y()), Silver);
+            QCOMPARE(ColourAt(Grab, Corner.x(), Corner.y()), Silver);
         // The board's bevel: shadow on the left and top, highlight on the right and bottom.
-        QCOMPARE(At(Grab, 0, 100), Shadow);
-        QCOMPARE(At(Grab, 100, 0), Shadow);
-        QCOMPARE(At(Grab, 321, 100), Highlight);
-        QCOMPARE(At(Grab, 100, 321), Highlight);
-        QCOMPARE(At(Grab, 329, 150), Shadow);
-        QCOMPARE(At(Grab, 417, 150), Highlight);
+        QCOMPARE(ColourAt(Grab, 0, 100), Shadow);
+        QCOMPARE(ColourAt(Grab, 100, 0), Shadow);
+        QCOMPARE(ColourAt(Grab, 321, 100), Highlight);
+        QCOMPARE(ColourAt(Grab, 100, 321), Highlight);
+        QCOMPARE(ColourAt(Grab, 329, 150), Shadow);
+        QCOMPARE(ColourAt(Grab, 417, 150), Highlight);
         // A token's corner pixels are see-through to the button beneath; the pixel beside is the picture.
-        QVERIFY(At(Grab, 1, 193) != Silver && At(Grab, 64, 256) != Silver);
-        QCOMPARE(At(Grab, 2, 193), Maroon);
-        QVERIFY(At(Grab, 1, 65) != Grey && At(Grab, 64, 128) != Grey);
-        QCOMPARE(At(Grab, 2, 65), 0x008000u);
+        QVERIFY(ColourAt(Grab, 1, 193) != Silver && ColourAt(Grab, 64, 256) != Silver);
+        QCOMPARE(ColourAt(Grab, 2, 193), Maroon);
+        QVERIFY(ColourAt(Grab, 1, 65) != Grey && ColourAt(Grab, 64, 128) != Grey);
+        QCOMPARE(ColourAt(Grab, 2, 65), 0x008000u);
     }
 
     void TabVisitsTheControlsInOrderAndWraps()

@@ -1,11 +1,14 @@
 // The Rules and About windows as a player meets them: their controls, the pixels they pin down,
 // the ways they close and where they reappear.
+// The layout tables here are typed anew on purpose, not read from the windows' own code: they are
+// the independent record of each control's place, text and picture, so a wrong entry in a window
+// fails here instead of being copied into the expectation.
 #include "CLocaleMain.h"
 #include "Colours.h"
 #include "GameFixture.h"
 #include "Modal.h"
 
-#include "Display.h"
+#include "Blit.h"
 #include "Fonts.h"
 #include "Pictures.h"
 
@@ -82,8 +85,6 @@ const TLayoutRow AboutLayout[] = {
     {"BitBtn1", "TBitBtn", {120, 136, 81, 25}, u"OK"},
 };
 
-QImage Rgb(const QImage &Picture) { return Picture.convertToFormat(QImage::Format_RGB32); }
-
 // The picture a control of the layout shows, as the board's picture shrunk by plain sampling.
 QImage ShrunkPicture(const TLayoutRow &Row) { return Rgb(ScaledBySampling(Row.Picture(), Row.Bounds.size())); }
 
@@ -139,8 +140,6 @@ void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *En
         }
     }
 }
-
-QRgb At(const QImage &Grab, int X, int Y) { return Grab.pixel(X, Y); }
 
 // Waits until the window takes the keyboard.
 bool BecomesActive(QWidget *Window)
@@ -229,12 +228,12 @@ private slots:
         const QRgb Face = Rules.palette().color(QPalette::Button).rgb();
         // The etched line above the button: shadow over highlight, from x 8 to x 576.
         for (int X = 8; X <= 576; ++X) {
-            QCOMPARE(At(Grab, X, 304), Shadow);
-            QCOMPARE(At(Grab, X, 305), Highlight);
+            QCOMPARE(Grab.pixel(X, 304), Shadow);
+            QCOMPARE(Grab.pixel(X, 305), Highlight);
         }
         for (const QPoint Outside : {QPoint(7, 304), QPoint(577, 304), QPoint(7, 305), QPoint(577, 305),
                                      QPoint(300, 303), QPoint(300, 306)})
-            QCOMPARE(At(Grab, Outside.x(), Outside.y()), Face);
+            QCOMPARE(Grab.pixel(Outside.x(), Outside.y()), Face);
         // Every picture shows whole, also over the blank bottom row of the text line above.
         for (const TLayoutRow &Row : RulesLayout) {
             if (!Row.Picture)
@@ -278,20 +277,20 @@ private slots:
                     for (const auto &[Bounds, Shrunk] : Pictures)
                         if (Bounds.contains(X, Y))
                             Wanted = Shrunk.pixel(X - Bounds.left(), Y - Bounds.top());
-                    QVERIFY(PictureColours.contains(At(Grab, X, Y)));
+                    QVERIFY(PictureColours.contains(Grab.pixel(X, Y)));
                 }
-                if (At(Grab, X, Y) != Wanted)
+                if (Grab.pixel(X, Y) != Wanted)
                     QFAIL(qPrintable(u"pixel %1, %2"_s.arg(X).arg(Y)));
             }
         // The shared column and row are the later pictures': B (drawn last) and C (third), not A.
         const QImage &A = Pictures[0].second, &C = Pictures[2].second, &B = Pictures[3].second;
-        QCOMPARE(At(Grab, 48, 30), B.pixel(0, 22));
-        QCOMPARE(At(Grab, 30, 48), C.pixel(22, 0));
-        QVERIFY(At(Grab, 48, 30) != A.pixel(40, 22) || At(Grab, 30, 48) != A.pixel(22, 40));
+        QCOMPARE(Grab.pixel(48, 30), B.pixel(0, 22));
+        QCOMPARE(Grab.pixel(30, 48), C.pixel(22, 0));
+        QVERIFY(Grab.pixel(48, 30) != A.pixel(40, 22) || Grab.pixel(30, 48) != A.pixel(22, 40));
         // The etched line across the whole window.
         for (int X = 0; X < 321; ++X) {
-            QCOMPARE(At(Grab, X, 128), Shadow);
-            QCOMPARE(At(Grab, X, 129), Highlight);
+            QCOMPARE(Grab.pixel(X, 128), Shadow);
+            QCOMPARE(Grab.pixel(X, 129), Highlight);
         }
     }
 

@@ -38,9 +38,8 @@ private slots:
         QTest::addColumn<int>("Factor");
         QTest::addColumn<QString>("Window");
         for (int Factor : {2, 3})
-            // game-selection: a focused display box, part of its text selected, caret showing.
-            for (const QString &Window : {u"game"_s, u"game-selection"_s, u"rules"_s, u"about"_s})
-                QTest::addRow("%s at %d", qPrintable(Window), Factor) << Factor << Window;
+            for (const char *Window : ProbeGrab::All)
+                QTest::addRow("%s at %d", Window, Factor) << Factor << QString::fromLatin1(Window);
     }
     void WindowsAreTheirOneXPicturesMagnified()
     {

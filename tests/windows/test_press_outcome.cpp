@@ -1,5 +1,6 @@
-// The sentence a screen reader is told after a press, for presses played through the move engine:
-// slides, presses that cannot move, and portals sending one token home or a chain of them.
+// What a screen reader is told of the board: the sentence after a press, for presses played through
+// the move engine (slides, presses that cannot move, portals sending one token home or a chain of
+// them), and the names of the squares and token buttons.
 #include "PressOutcome.h"
 
 #include "Board.h"
@@ -7,20 +8,7 @@
 
 #include <QTest>
 
-namespace {
-
-const std::array<QString, 4> Names{"Красный знак", "Зелёный знак", "Жёлтый знак", "Синий знак"};
-
-// Notes which tokens a portal sent home, as the game window does while it shows the move.
-class TSentHomeWatch : public TBoardView {
-public:
-    std::array<bool, 4> SentHome{};
-    void SlideStep(std::uint8_t, TDirection) override {}
-    void ReturnHome(std::uint8_t Id, int, int) override { SentHome[Id - 1] = true; }
-    void Victory() override {}
-};
-
-} // namespace
+using namespace Qt::StringLiterals;
 
 class TPressOutcomeTest : public QObject {
     Q_OBJECT
@@ -66,16 +54,49 @@ private slots:
         TGame Game = GameFromText(Before);
         const std::vector<TPress> Presses = ParsePresses(Press);
         QCOMPARE(Presses.size(), 1u);
-        const std::array<TToken, 4> TokensBefore = Game.Tokens;
-        TSentHomeWatch Watch;
-        Play(Game, Presses.front(), Watch);
-        QCOMPARE(PressOutcome(Presses.front().Id, TokensBefore, Game.Tokens, Watch.SentHome, Names), Told);
+        // The record is made before the press selects its token: the outcome must take the
+        // pressed token from the game after the press, not from the one it was made with.
+        TWinWatch Shown;
+        TPressRecord Record(Game, Shown);
+        Play(Game, Presses.front(), Record);
+        QCOMPARE(Record.Outcome(Game), Told);
     }
 
-    void SquaresAreSaidColumnThenRow()
+    void TheRecordPassesEveryCallOn()
     {
-        QCOMPARE(SquareSpoken(3, 1), QStringLiteral("клетка 3, 1"));
-        QCOMPARE(SquareSpoken(1, 3), QStringLiteral("клетка 1, 3"));
+        // The window shows a press through the record: every step, send home and win must reach it.
+        const std::pair<QString, QString> Cases[] = {
+            {u"A=4,5 B=5,4 C=1,2 D=1,4 selected=A"_s, u"A Left"_s}, // a chain of three sent home
+            {u"A=3,4 B=3,2 C=2,3 D=4,3 selected=A"_s, u"C Right"_s}, // the win
+        };
+        for (const auto &[Before, Press] : Cases) {
+            TGame Recorded = GameFromText(Before);
+            TGame Direct = Recorded;
+            TCallLog Shown, Expected;
+            TPressRecord Record(Recorded, Shown);
+            Play(Recorded, ParsePresses(Press).front(), Record);
+            Play(Direct, ParsePresses(Press).front(), Expected);
+            QCOMPARE(CallList(Shown), CallList(Expected));
+        }
+    }
+
+    void SquaresAndTokensAreSaidColumnThenRow_data()
+    {
+        QTest::addColumn<QString>("Said");
+        QTest::addColumn<QString>("Expected");
+        QTest::newRow("a plain square") << BoardSquareSpoken(2, 3) << "клетка 2, 3";
+        QTest::newRow("the top portal") << BoardSquareSpoken(3, 1) << "клетка 3, 1, портал";
+        QTest::newRow("the left portal") << BoardSquareSpoken(1, 3) << "клетка 1, 3, портал";
+        QTest::newRow("the centre") << BoardSquareSpoken(3, 3) << "клетка 3, 3, центр";
+        QTest::newRow("a token on its home") << TokenSpoken({5, 2, 3}) << "Жёлтый знак, клетка 5, 2";
+        QTest::newRow("a token away from home") << TokenSpoken({2, 5, 1}) << "Красный знак, клетка 2, 5";
+    }
+
+    void SquaresAndTokensAreSaidColumnThenRow()
+    {
+        QFETCH(QString, Said);
+        QFETCH(QString, Expected);
+        QCOMPARE(Said, Expected);
     }
 };
 

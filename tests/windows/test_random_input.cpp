@@ -6,6 +6,7 @@
 #include "Modal.h"
 #include "Seed.h"
 
+#include "ApplicationTitle.h"
 #include "Board.h"
 #include "BoardText.h"
 #include "Solver.h"

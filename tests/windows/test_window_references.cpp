@@ -85,7 +85,8 @@ private slots:
         const QString GrabFile = Grabs.filePath(Window + u".png"_s);
         const QImage Grab = GrabOf(GrabFile);
         const QRegion Masked = MaskedPartOf(GrabFile);
-        if (!Window.startsWith(u"game"_s)) {
+        // The game window's two grabs have the clock.
+        if (Window != QLatin1String(ProbeGrab::Game) && Window != QLatin1String(ProbeGrab::GameSelection)) {
             QVERIFY(Masked.isEmpty());
             return;
         }
@@ -110,9 +111,8 @@ private:
     static void AddWindows()
     {
         QTest::addColumn<QString>("Window");
-        // game-selection: the clock focused, part of its text selected, no token button focused.
-        for (const QString &Window : {u"game"_s, u"game-selection"_s, u"rules"_s, u"about"_s})
-            QTest::addRow("%s", qPrintable(Window)) << Window;
+        for (const char *Window : ProbeGrab::All)
+            QTest::addRow("%s", Window) << QString::fromLatin1(Window);
     }
 
     QTemporaryDir Grabs;

@@ -2,10 +2,11 @@
 // at whatever device pixel ratio the environment sets: the ratio is fixed once per process. Beside
 // a grab whose clock shows, NAME.masked gives the clock's rectangle in device pixels: its text
 // follows the locale's time format, so comparisons leave it out.
+#include "Clock.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
-#include "Services.h"
+#include "WindowGrabs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,14 +76,13 @@ int main(int argc, char *argv[])
     TRuleForm Rules;
     TAboutForm About;
     TGameForm Game(Rules, About);
-    bool Written = ShowAndWrite(Game, Folder, QStringLiteral("game"))
-        && WriteClockMask(Game, Folder, QStringLiteral("game"));
+    bool Written = ShowAndWrite(Game, Folder, ProbeGrab::Game) && WriteClockMask(Game, Folder, ProbeGrab::Game);
     // A focused display box with part of its text selected: selection, caret and text together.
     Game.TimeEdit->setFocus();
     Game.TimeEdit->setSelection(0, 4);
-    Written = Written && ShowAndWrite(Game, Folder, QStringLiteral("game-selection"))
-        && WriteClockMask(Game, Folder, QStringLiteral("game-selection"));
-    Written = Written && ShowAndWrite(Rules, Folder, QStringLiteral("rules"));
-    Written = Written && ShowAndWrite(About, Folder, QStringLiteral("about"));
+    Written = Written && ShowAndWrite(Game, Folder, ProbeGrab::GameSelection)
+        && WriteClockMask(Game, Folder, ProbeGrab::GameSelection);
+    Written = Written && ShowAndWrite(Rules, Folder, ProbeGrab::Rules);
+    Written = Written && ShowAndWrite(About, Folder, ProbeGrab::About);
     return Written ? 0 : 1;
 }

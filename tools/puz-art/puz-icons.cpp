@@ -1,6 +1,6 @@
 // puz-icons OUTDIR SIZE...: writes the program icon as OUTDIR/<SIZE>x<SIZE>/pyatipol.png for the desktop,
 // enlarged by whole pixels so it stays as sharp as the 32 × 32 original.
-#include "Display.h"
+#include "Blit.h"
 #include "Pictures.h"
 
 #include <QDir>

@@ -1,17 +1,10 @@
-// The platform services the game uses: time of day, elapsed-time text, pause, beep and the
-// application title.
-#include "Services.h"
+// The game's clock: the time of day, and an elapsed time written in the user's locale.
+#include "Clock.h"
 
-#include "ScreenLog.h"
-
-#include <QApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QTime>
 
-#include <chrono>
 #include <ctime>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -35,7 +28,7 @@ double Time()
         return TestClock();
     // The C library's local time reads the time zone once and follows summer time from its rules.
     // Qt's asks the system for the time zone again on every call, the dearest part of an idle
-    // clock's tick.
+    // clock's tick. (Qt 6.4.2 measured; test_services fails should a Qt release read it once.)
     timespec Now{};
     clock_gettime(CLOCK_REALTIME, &Now);
     tm Local{};
@@ -102,30 +95,4 @@ QString ElapsedTimeFormat(const QString &Format)
 int MillisecondsToNextSecond(double Elapsed)
 {
     return int(1000 - ElapsedMilliseconds(Elapsed) % 1000);
-}
-
-void Sleep(int Milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
-    ReportScreenEvent({.What = TScreenEvent::Pause, .Milliseconds = Milliseconds});
-}
-
-void MessageBeep()
-{
-    QApplication::beep();
-    ReportScreenEvent({.What = TScreenEvent::Beep});
-}
-
-QString ApplicationTitle()
-{
-    return ApplicationTitleFor(QCoreApplication::applicationFilePath());
-}
-
-QString ApplicationTitleFor(const QString &ProgramPath)
-{
-    QString Name = QFileInfo(ProgramPath).fileName();
-    if (const qsizetype Dot = Name.indexOf(u'.'); Dot >= 0)
-        Name.truncate(Dot);
-    const qsizetype First = !Name.isEmpty() && Name.front().isHighSurrogate() ? 2 : 1;
-    return Name.left(First) + Name.mid(First).toLower();
 }

@@ -1,5 +1,4 @@
-// The platform services the game uses: time of day, elapsed-time text, pause, beep and the
-// application title.
+// The game's clock: the time of day, and an elapsed time written in the user's locale.
 #pragma once
 
 #include <QString>
@@ -21,13 +20,3 @@ QString TimeToText(double Elapsed);
 QString ElapsedTimeFormat(const QString &Format);
 // How long until the text of Elapsed changes, that is until its next whole second: 1 to 1000 ms.
 int MillisecondsToNextSecond(double Elapsed);
-
-// Suspends the thread without dispatching any event.
-void Sleep(int Milliseconds);
-void MessageBeep();
-
-// The program's file name without its folder, cut at its first full stop, every letter after the
-// first in lower case.
-QString ApplicationTitle();
-// The same rule for any program path.
-QString ApplicationTitleFor(const QString &ProgramPath);

@@ -1,4 +1,5 @@
-// How pictures are put on screen: key-colour transparency and plain sampling.
+// How pictures are put on screen, as the classic toolkit blits them: key-colour transparency and
+// plain sampling.
 #pragma once
 
 #include <QImage>

@@ -1,5 +1,6 @@
-// How pictures are put on screen: key-colour transparency and plain sampling.
-#include "Display.h"
+// How pictures are put on screen, as the classic toolkit blits them: key-colour transparency and
+// plain sampling.
+#include "Blit.h"
 
 QImage TransparentFrame(const QImage &Glyph, int Frames, int Index)
 {
