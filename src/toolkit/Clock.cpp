@@ -28,7 +28,8 @@ double Time()
         return TestClock();
     // The C library's local time reads the time zone once and follows summer time from its rules.
     // Qt's asks the system for the time zone again on every call, the dearest part of an idle
-    // clock's tick. (Qt 6.4.2 measured; test_services fails should a Qt release read it once.)
+    // clock's tick. (Measured on Qt 6.4, checked on 6.8 and 6.11; test_services fails should a Qt
+    // release read it once.)
     timespec Now{};
     clock_gettime(CLOCK_REALTIME, &Now);
     tm Local{};

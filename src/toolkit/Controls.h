@@ -18,8 +18,9 @@ protected:
     void focusOutEvent(QFocusEvent *Event) override;
 private:
     // Qt draws no caret in a read-only edit box, so the box blinks and draws its own, placed from
-    // Qt's cursor rectangle as Qt places an editable box's caret. (Qt 6.4.2 measured; test_controls
-    // fails should a Qt release draw a read-only caret or place its caret elsewhere.)
+    // Qt's cursor rectangle as Qt places an editable box's caret. (Measured on Qt 6.4, checked on
+    // 6.8 and 6.11; test_controls fails should a Qt release draw a read-only caret or place its
+    // caret elsewhere.)
     QRect CaretRect() const;
     void ShowCaret(bool Shown);
     void RestartCaret();

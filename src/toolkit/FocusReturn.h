@@ -6,8 +6,8 @@
 #include <QWidget>
 
 // Qt gives the focus back only when a window manager reactivates the other window, a moment
-// later, and not at all without one; the player expects it back at once. (Qt 6.4.2 measured;
-// test_forms fails should a Qt release give it back by itself.)
+// later, and not at all without one; the player expects it back at once. (Measured on Qt 6.4,
+// checked on 6.8 and 6.11; test_forms fails should a Qt release give it back by itself.)
 class TFocusReturn {
 public:
     TFocusReturn() : Before(QApplication::focusWidget()) {}

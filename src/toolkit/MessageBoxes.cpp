@@ -66,8 +66,8 @@ public:
         for (QAbstractButton *Shown : buttons()) {
             // Some platform themes (GTK on X11) put icons on dialog buttons and others do not; the
             // boxes look alike everywhere without them. Qt's box puts them there wherever the style
-            // asks (Qt 6.4.2 measured; test_message_boxes fails should a Qt release stop; test_forms
-            // shows the boxes under such a style).
+            // asks (measured on Qt 6.4, checked on 6.8 and 6.11; test_message_boxes fails should a
+            // Qt release stop; test_forms shows the boxes under such a style).
             Shown->setIcon({});
             Width = std::max(Width, Shown->sizeHint().width());
         }

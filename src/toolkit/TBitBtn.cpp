@@ -126,8 +126,8 @@ QSize TBitBtn::sizeHint() const
 bool TBitBtn::event(QEvent *Event)
 {
     // Qt's own mnemonic handling clicks 100 ms later, after showing the button down; the original
-    // toolkit clicked at once, so a typed accelerator acts as fast as a typed Enter. (Qt 6.4.2
-    // measured; test_bitbtn fails should a Qt release click at once.)
+    // toolkit clicked at once, so a typed accelerator acts as fast as a typed Enter. (Measured on
+    // Qt 6.4, checked on 6.8 and 6.11; test_bitbtn fails should a Qt release click at once.)
     if (Event->type() == QEvent::Shortcut && isEnabled()
         && !static_cast<QShortcutEvent *>(Event)->isAmbiguous()) {
         click();

@@ -401,7 +401,9 @@ private slots:
         QTest::keyClick(&Edit, Qt::Key_R, Qt::AltModifier);
         QCOMPARE(Clicks.count(), 0);
         QVERIFY(Plain.isDown());
-        QTRY_COMPARE(Clicks.count(), 1);
+        // QTRY_COMPARE's timeout does not compile without a warning on Qt 6.8.
+        QVERIFY(Clicks.wait(5000));
+        QCOMPARE(Clicks.count(), 1);
     }
 
     void AClickSetsTheButtonsModalResultOnItsWindow()
