@@ -2,11 +2,11 @@
 // be reached.
 //
 // Two behaviours of Qt's, measured on Qt 6.4 and checked on 6.8 and 6.11, are worked around here.
-// Qt chooses native Wayland wherever XDG_SESSION_TYPE=wayland and its Wayland plugin is installed, XWayland's
-// DISPLAY notwithstanding; and a platform plugin that cannot start ends in a fatal message that
-// advises reinstalling the program and aborts with a core dump. tests/e2e/qt-platform fails should
-// a Qt release change either (run on every release the suite runs on); test_no_display and the
-// Wayland session tests check the program's own answers.
+// Qt chooses native Wayland wherever XDG_SESSION_TYPE=wayland and its Wayland plugin is installed,
+// XWayland's DISPLAY notwithstanding; and a platform plugin that cannot start ends in a fatal
+// message that advises reinstalling the program and aborts with a core dump. tests/e2e/qt-platform
+// fails should a Qt release change either (run on every release the suite runs on);
+// test_no_display and the Wayland session tests check the program's own answers.
 #include "WindowSystem.h"
 
 #include <QCoreApplication>
