@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int ToolTimeout = 10000;
@@ -23,11 +26,30 @@ int NumberAfter(const QString &Text, const QString &Label)
 
 } // namespace
 
+int MachineTime(int Milliseconds)
+{
+    static const double Slowness = [] {
+        // Fifty million multiply-adds take about 25 ms on a usual amd64 machine, 140 ms under
+        // qemu's arm64 emulation; the volatile sum keeps the compiler from folding them.
+        constexpr double UsualNanoseconds = 25e6;
+        QElapsedTimer Clock;
+        Clock.start();
+        volatile quint64 Sum = 0;
+        for (quint64 Step = 0; Step < 50'000'000; ++Step)
+            Sum = Sum + Step * Step;
+        const double Measured = std::max(1.0, static_cast<double>(Clock.nsecsElapsed()) / UsualNanoseconds);
+        if (Measured > 1.5)
+            qInfo("this machine takes %.1f times as long as a usual one: the waits' limits are as much longer", Measured);
+        return Measured;
+    }();
+    return static_cast<int>(std::lround(Milliseconds * Slowness));
+}
+
 std::optional<QString> RunTool(const QString &Tool, const QStringList &Arguments, bool Quiet)
 {
     QProcess Process;
     Process.start(Tool, Arguments);
-    if (!Process.waitForFinished(ToolTimeout)) {
+    if (!Process.waitForFinished(MachineTime(ToolTimeout))) {
         qWarning("%s %s did not finish: %s", qPrintable(Tool), qPrintable(Arguments.join(u' ')),
                  qPrintable(Process.errorString()));
         Process.kill();
@@ -87,7 +109,7 @@ QMargins FrameExtents(TWindowId Window)
 
 QRect SettledOuter(TWindowId Window)
 {
-    constexpr int Still = 300, Timeout = 5000;
+    const int Still = MachineTime(300), Timeout = MachineTime(5000);
     QElapsedTimer Clock, Unchanged;
     Clock.start();
     Unchanged.start();

@@ -46,22 +46,30 @@ void TypeKeys(const QStringList &Keys);
 QRect ScreenArea();
 QImage GrabScreen(QRect Area);
 
+// Milliseconds of a usual machine in this one's time: multiplied by how many times longer a fixed
+// piece of work takes here (measured once, under whatever load there is), never less. Every limit
+// below, and each one the tests set, is in a usual machine's milliseconds, so that a build machine
+// under emulation or heavy load, many times slower, waits as much longer; the waits themselves
+// end on the event they wait for.
+int MachineTime(int Milliseconds);
+
 // Polls Condition about every 10 ms, letting Qt events run meanwhile, until it holds or Timeout
-// milliseconds have passed; tells whether it came to hold.
+// milliseconds (MachineTime) have passed; tells whether it came to hold.
 template <typename TCondition>
 bool WaitFor(TCondition Condition, int Timeout)
 {
-    return QTest::qWaitFor(Condition, Timeout);
+    return QTest::qWaitFor(Condition, MachineTime(Timeout));
 }
 
-// Holds the condition has held throughout Duration milliseconds, checked about every 10 ms: for
-// things that must not happen, such as a window closing on Esc.
+// Holds the condition has held throughout Duration milliseconds (MachineTime), checked about every
+// 10 ms: for things that must not happen, such as a window closing on Esc.
 template <typename TCondition>
 bool HoldsFor(TCondition Condition, int Duration)
 {
     QElapsedTimer Clock;
     Clock.start();
-    while (Clock.elapsed() < Duration) {
+    const int Limit = MachineTime(Duration);
+    while (Clock.elapsed() < Limit) {
         if (!Condition())
             return false;
         QTest::qWait(10);
