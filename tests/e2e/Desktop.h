@@ -3,6 +3,8 @@
 // extension (xdotool), and pixels read back from the screen.
 #pragma once
 
+#include "MachineTime.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
@@ -46,12 +48,6 @@ void TypeKeys(const QStringList &Keys);
 QRect ScreenArea();
 QImage GrabScreen(QRect Area);
 
-// Milliseconds of a usual machine in this one's time: multiplied by how many times longer a fixed
-// piece of work takes here (measured once, under whatever load there is), never less. Every limit
-// below, and each one the tests set, is in a usual machine's milliseconds, so that a build machine
-// under emulation or heavy load, many times slower, waits as much longer; the waits themselves
-// end on the event they wait for.
-int MachineTime(int Milliseconds);
 
 // Polls Condition about every 10 ms, letting Qt events run meanwhile, until it holds or Timeout
 // milliseconds (MachineTime) have passed; tells whether it came to hold.
