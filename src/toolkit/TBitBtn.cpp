@@ -163,7 +163,7 @@ void TBitBtn::paintEvent(QPaintEvent *Event)
         return;
     // A button that only moves, as a token does at every pixel of its way, shows its last drawing
     // again rather than drawing itself anew.
-    const TLook Look{size(), hasFocus(), isDown(), text()};
+    const TLook Look{size(), hasFocus(), isDown(), text(), palette().currentColorGroup()};
     if (Drawn.isNull() || Look != DrawnLook) {
         Drawn = QImage(size(), QImage::Format_RGB32);
         QPainter Drawing(&Drawn);
