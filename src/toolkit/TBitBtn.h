@@ -34,6 +34,9 @@ public:
     void Repaint();
 
     QSize sizeHint() const override;
+    // Where the glyph is drawn in the button as it is now, pressed or not; a glyph larger than the
+    // button reaches past its edges.
+    QRect GlyphBounds() const;
 
 protected:
     bool event(QEvent *Event) override;
