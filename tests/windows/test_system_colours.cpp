@@ -16,8 +16,8 @@
 // comparison. The expected picture under any palette then takes, pixel by pixel, that palette's
 // colour for the role the grab showed, and keeps every other pixel of the reference.
 //
-// A window that is not active shows no focus, as in any desktop; in its inactive grabs the
-// reference's focused control is left out, with the clock, whose text follows the locale.
+// A window that is not active shows no focus, as in any desktop; its inactive grabs leave out the
+// marks of the focus, and every grab leaves out the clock, whose text follows the locale.
 #include "Clock.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -78,6 +79,11 @@ bool operator==(const TWindowState &Left, const TWindowState &Right)
 {
     return Left.Window == Right.Window && Left.Group == Right.Group;
 }
+struct TGrab {
+    TWindowState State;
+    QImage Picture;
+};
+
 QString NameOf(const TWindowState &State)
 {
     return State.Window + (State.Group == QPalette::Active ? u" active"_s : u" inactive"_s);
@@ -109,24 +115,38 @@ private slots:
     {
         QApplication::setPalette(DarkPalette());
         MakeWindows();
-        const QHash<TWindowState, QImage> FirstDark = GrabEverything();
+        const QList<TGrab> FirstDark = GrabEverything();
 
         UsePalette(DistinctPalette());
-        const QHash<TWindowState, QImage> Roles = GrabEverything();
-        for (auto Role = Roles.cbegin(); Role != Roles.cend(); ++Role) {
-            const TWindowState &State = Role.key();
-            const QList<QPoint> Faults = RoleFaults(ReferenceOf(State.Window), *Role, State.Group,
-                                                    FixedColourParts(*WindowOf(State.Window)), LeftOut(State));
+        const QList<TGrab> Distinct = GrabEverything();
+        for (const TGrab &Grab : Distinct)
+            Roles.insert(Grab.State, Grab.Picture);
+        for (const TGrab &Grab : Distinct) {
+            const QList<QPoint> Faults = RoleFaults(ReferenceOf(Grab.State.Window), Grab.Picture, Grab.State.Group,
+                                                    FixedColourParts(*WindowOf(Grab.State.Window)), LeftOut(Grab.State));
             QVERIFY2(Faults.isEmpty(), qPrintable(u"%1: %2 pixels not drawn in the system colour of their role and group, the first at (%3, %4)"_s
-                                                      .arg(NameOf(State)).arg(Faults.size())
+                                                      .arg(NameOf(Grab.State)).arg(Faults.size())
                                                       .arg(Faults.value(0).x()).arg(Faults.value(0).y())));
         }
+        // The classic controls' roles, and no other: texts and captions in the window text (not
+        // the button text, which shares its value in Qt's palette), the face, the four of the
+        // bevels and edges. The clock's selection, left out, is the only highlight.
+        QSet<QPalette::ColorRole> Used;
+        for (const TGrab &Grab : Distinct) {
+            const QRegion Left = LeftOut(Grab.State);
+            for (int Y = 0; Y < Grab.Picture.height(); ++Y)
+                for (int X = 0; X < Grab.Picture.width(); ++X)
+                    if (const auto Drawn = DistinctRoleOf(Grab.Picture.pixel(X, Y)); Drawn && !Left.contains(QPoint(X, Y)))
+                        Used.insert(Drawn->Role);
+        }
+        QCOMPARE(Used, (QSet<QPalette::ColorRole>{QPalette::WindowText, QPalette::Button, QPalette::Light,
+                                                  QPalette::Midlight, QPalette::Dark, QPalette::Shadow}));
 
-        VerifyDrawnIn(FirstDark, DarkPalette(), Roles, u"dark, drawn in it from the start"_s);
+        VerifyDrawnIn(FirstDark, DarkPalette(), u"dark, drawn in it from the start"_s);
         UsePalette(SplitPalette());
-        VerifyDrawnIn(GrabEverything(), SplitPalette(), Roles, u"split groups, after a change"_s);
+        VerifyDrawnIn(GrabEverything(), SplitPalette(), u"split groups, after a change"_s);
         UsePalette(DarkPalette());
-        VerifyDrawnIn(GrabEverything(), DarkPalette(), Roles, u"dark, after a change back"_s);
+        VerifyDrawnIn(GrabEverything(), DarkPalette(), u"dark, after a change back"_s);
     }
 
     void cleanupTestCase()
@@ -171,12 +191,13 @@ private:
         }));
     }
 
-    // Each window in each state, in the order a player meets them: the game window as it opens,
-    // then with the clock focused and part of its text selected; the Rules and About windows
-    // shown over it and hidden again.
-    QHash<TWindowState, QImage> GrabEverything()
+    // Each window active, inactive and active again, in the order a player meets them: the game
+    // window as it opens, then with the clock focused and part of its text selected; the Rules and
+    // About windows shown over it and hidden again. Each window's first grab is in the state it was
+    // last drawn in, active, so a drawing kept from the palette before shows there.
+    QList<TGrab> GrabEverything()
     {
-        QHash<TWindowState, QImage> Grabs;
+        QList<TGrab> Grabs;
         Game->show();
         for (const char *Window : ProbeGrab::All) {
             const QString Name = QString::fromLatin1(Window);
@@ -186,12 +207,9 @@ private:
                 Game->TimeEdit->setSelection(0, 4);
             }
             Shown->show();
-            for (QWidget *Active : {static_cast<QWidget *>(Shown), &Other}) {
-                Active->show();
-                Active->activateWindow();
-                if (!QTest::qWaitForWindowActive(Active))
-                    qFatal("%s did not become active", qPrintable(Active->windowTitle()));
-                Grabs.insert({Name, Active == Shown ? QPalette::Active : QPalette::Inactive}, Shown->grab().toImage());
+            for (QWidget *Active : {static_cast<QWidget *>(Shown), &Other, static_cast<QWidget *>(Shown)}) {
+                Activate(*Active);
+                Grabs.append({{Name, Active == Shown ? QPalette::Active : QPalette::Inactive}, Shown->grab().toImage()});
             }
             Other.hide();
             if (Shown != Game.get())
@@ -201,33 +219,49 @@ private:
                 Game->ABitBtn->setFocus();
             }
         }
+        Activate(*Game);
         return Grabs;
     }
 
-    // The clock; in an inactive window also the control the reference shows focused.
-    QRegion LeftOut(const TWindowState &State)
+    static void Activate(QWidget &Window)
+    {
+        Window.show();
+        Window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Window))
+            qFatal("%s did not become active", qPrintable(Window.windowTitle()));
+    }
+
+    // The clock; in an inactive window also the marks of the focus, which a window shows only while
+    // it is active: where the window's active and inactive grabs in distinct colours show
+    // different roles.
+    QRegion LeftOut(const TWindowState &State) const
     {
         QRegion Left;
         if (State.Window == QLatin1String(ProbeGrab::Game) || State.Window == QLatin1String(ProbeGrab::GameSelection))
             Left += Game->TimeEdit->geometry();
         if (State.Group == QPalette::Inactive) {
-            if (State.Window == QLatin1String(ProbeGrab::Game))
-                Left += Game->ABitBtn->geometry();
-            else if (State.Window != QLatin1String(ProbeGrab::GameSelection))
-                Left += WindowOf(State.Window)->findChild<TBitBtn *>()->geometry();
+            const QImage Active = Roles.value({State.Window, QPalette::Active});
+            const QImage Inactive = Roles.value(State);
+            for (int Y = 0; Y < Active.height(); ++Y)
+                for (int X = 0; X < Active.width(); ++X) {
+                    const auto ActiveRole = DistinctRoleOf(Active.pixel(X, Y));
+                    const auto InactiveRole = DistinctRoleOf(Inactive.pixel(X, Y));
+                    if (ActiveRole.has_value() != InactiveRole.has_value()
+                        || (ActiveRole && ActiveRole->Role != InactiveRole->Role))
+                        Left += QRect(X, Y, 1, 1);
+                }
         }
         return Left;
     }
 
-    void VerifyDrawnIn(const QHash<TWindowState, QImage> &Grabs, const QPalette &Palette,
-                       const QHash<TWindowState, QImage> &Roles, const QString &Case)
+    void VerifyDrawnIn(const QList<TGrab> &Grabs, const QPalette &Palette, const QString &Case)
     {
-        for (auto Grab = Grabs.cbegin(); Grab != Grabs.cend(); ++Grab) {
-            const TWindowState &State = Grab.key();
-            const QImage Expected = Recoloured(ReferenceOf(State.Window), Roles.value(State), Palette);
-            const int Differing = DifferingPixels(Grab->convertToFormat(QImage::Format_RGB32), Expected, LeftOut(State));
+        for (const TGrab &Grab : Grabs) {
+            const QImage Expected = Recoloured(ReferenceOf(Grab.State.Window), Roles.value(Grab.State), Palette);
+            const int Differing = DifferingPixels(Grab.Picture.convertToFormat(QImage::Format_RGB32), Expected,
+                                                  LeftOut(Grab.State));
             QVERIFY2(Differing == 0, qPrintable(u"%1, %2: %3 pixels differ from the reference recoloured"_s
-                                                    .arg(Case, NameOf(State)).arg(Differing)));
+                                                    .arg(Case, NameOf(Grab.State)).arg(Differing)));
         }
     }
 
@@ -235,6 +269,7 @@ private:
     TAboutForm About;
     std::unique_ptr<TGameForm> Game;
     QWidget Other; // active while the others are grabbed inactive
+    QHash<TWindowState, QImage> Roles; // each window in each state drawn in DistinctPalette
 };
 
 QTEST_MAIN(TSystemColoursTest)
