@@ -4,11 +4,21 @@
 #include "Controls.h"
 #include "GraphicControls.h"
 #include "TBitBtn.h"
+#include "WindowGrabs.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QMetaEnum>
+#include <QTest>
+#include <QTextStream>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -121,4 +131,85 @@ QRegion FixedColourParts(const QWidget &Window)
         }
     }
     return Fixed;
+}
+
+bool UsePalette(const QPalette &Palette)
+{
+    QApplication::setPalette(Palette);
+    return QTest::qWaitFor([] {
+        const QWidgetList Widgets = QApplication::allWidgets();
+        return std::all_of(Widgets.cbegin(), Widgets.cend(), [](const QWidget *Widget) {
+            return !qobject_cast<const TBitBtn *>(Widget) || Widget->palette() == QApplication::palette();
+        });
+    });
+}
+
+namespace {
+
+const QMetaEnum GroupNames = QMetaEnum::fromType<QPalette::ColorGroup>();
+const QMetaEnum RoleNames = QMetaEnum::fromType<QPalette::ColorRole>();
+
+} // namespace
+
+bool WritePalette(const QPalette &Palette, const QString &File)
+{
+    QFile Written(File);
+    if (!Written.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream Lines(&Written);
+    for (QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole Role : SystemColourRoles)
+            Lines << GroupNames.valueToKey(Group) << ' ' << RoleNames.valueToKey(Role) << ' '
+                  << Palette.color(Group, Role).name() << '\n';
+    Lines.flush();
+    return Written.error() == QFile::NoError;
+}
+
+std::optional<QPalette> ReadPalette(const QString &File)
+{
+    QFile Read(File);
+    if (!Read.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QPalette Palette;
+    QTextStream Lines(&Read);
+    QString Line;
+    while (Lines.readLineInto(&Line)) {
+        const QStringList Words = Line.split(u' ', Qt::SkipEmptyParts);
+        bool GroupKnown = false, RoleKnown = false;
+        const int Group = Words.size() == 3 ? GroupNames.keyToValue(Words[0].toLatin1(), &GroupKnown) : -1;
+        const int Role = Words.size() == 3 ? RoleNames.keyToValue(Words[1].toLatin1(), &RoleKnown) : -1;
+        const QColor Colour = Words.size() == 3 ? QColor::fromString(Words[2]) : QColor();
+        if (!GroupKnown || !RoleKnown || !Colour.isValid())
+            return std::nullopt;
+        Palette.setColor(QPalette::ColorGroup(Group), QPalette::ColorRole(Role), Colour);
+    }
+    return Palette;
+}
+
+TRecolouredComparison CompareRecoloured(const QString &ReferenceFolder, const QString &GrabFolder, const QString &Name)
+{
+    TRecolouredComparison Result;
+    const QString ReferenceFile = QDir(ReferenceFolder).filePath(Name + u".png"_s);
+    const QString GrabFile = QDir(GrabFolder).filePath(Name + u".png"_s);
+    const QString RolesFile = QDir(GrabFolder).filePath(Name + QLatin1String(ProbeGrab::RolesSuffix) + u".png"_s);
+    const QString PaletteFile = QDir(GrabFolder).filePath(QLatin1String(ProbeGrab::PaletteFile));
+    const QImage Reference = GrabOf(ReferenceFile);
+    const QImage Grab = GrabOf(GrabFile);
+    const QImage Roles = GrabOf(RolesFile);
+    const std::optional<QPalette> Palette = ReadPalette(PaletteFile);
+    for (const auto &[Picture, File] : {std::pair(&Reference, &ReferenceFile), {&Grab, &GrabFile}, {&Roles, &RolesFile}})
+        if (Picture->isNull() || Picture->size() != Reference.size())
+            Result.Unread = *File;
+    if (!Palette)
+        Result.Unread = PaletteFile;
+    if (!Result.Unread.isEmpty())
+        return Result;
+
+    const QRegion Masked = MaskedPartOf(GrabFile);
+    Result.Untold = RoleFaults(Reference, Roles, QPalette::Active, FixedPartsOf(GrabFile), Masked);
+    for (int Y = 0; Y < Roles.height(); ++Y)
+        for (int X = 0; X < Roles.width(); ++X)
+            Result.Recoloured += DistinctRoleOf(Roles.pixel(X, Y)).has_value();
+    Result.Differing = DifferingPixels(Grab, Recoloured(Reference, Roles, *Palette), Masked);
+    return Result;
 }

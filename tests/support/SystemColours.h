@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPalette>
 #include <QRegion>
+#include <QString>
 
 #include <optional>
 
@@ -56,3 +57,23 @@ QList<QPoint> RoleFaults(const QImage &Reference, const QImage &RoleGrab, QPalet
 // the board's squares, the buttons' glyphs, and the inside of each windowed control given a palette
 // of its own (the clock and move displays).
 QRegion FixedColourParts(const QWidget &Window);
+
+// Sets the application palette while the windows exist and waits until it has reached every
+// button, hidden windows' too: a change reaches the controls through the event loop.
+bool UsePalette(const QPalette &Palette);
+
+// The active and inactive groups' colours of every role, one "GROUP ROLE #rrggbb" a line.
+bool WritePalette(const QPalette &Palette, const QString &File);
+// A palette as WritePalette wrote it; nullopt for a missing file or a line that is none of those.
+std::optional<QPalette> ReadPalette(const QString &File);
+
+// One window grabbed by the grab probe (NAME.png and the files beside it in GrabFolder) against
+// its reference picture recoloured into the palette the probe drew it in.
+struct TRecolouredComparison {
+    QString Unread;          // a file that is missing or unreadable, if any
+    int Recoloured = 0;      // pixels the reference draws in a system colour
+    QList<QPoint> Untold;    // RoleFaults of its grab in distinct colours
+    int Differing = 0;       // pixels of the grab unlike the recoloured reference
+    bool Passed() const { return Unread.isEmpty() && Untold.isEmpty() && Differing == 0; }
+};
+TRecolouredComparison CompareRecoloured(const QString &ReferenceFolder, const QString &GrabFolder, const QString &Name);

@@ -41,19 +41,27 @@ QImage GrabOf(const QString &File)
     return QImage(File).convertToFormat(QImage::Format_RGB32);
 }
 
-QRegion MaskedPartOf(const QString &GrabFile)
+namespace {
+
+QRegion PartsBeside(const QString &GrabFile, const QString &Suffix)
 {
     const QFileInfo Grab(GrabFile);
-    QFile Masks(Grab.dir().filePath(Grab.completeBaseName() + u".masked"_s));
-    QRegion Masked;
-    if (!Masks.open(QIODevice::ReadOnly | QIODevice::Text))
-        return Masked;
-    QTextStream Lines(&Masks);
+    QFile File(Grab.dir().filePath(Grab.completeBaseName() + Suffix));
+    QRegion Parts;
+    if (!File.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Parts;
+    QTextStream Lines(&File);
     int Left, Top, Width, Height;
     while ((Lines >> Left >> Top >> Width >> Height).status() == QTextStream::Ok)
-        Masked += QRect(Left, Top, Width, Height);
-    return Masked;
+        Parts += QRect(Left, Top, Width, Height);
+    return Parts;
 }
+
+} // namespace
+
+QRegion MaskedPartOf(const QString &GrabFile) { return PartsBeside(GrabFile, u".masked"_s); }
+
+QRegion FixedPartsOf(const QString &GrabFile) { return PartsBeside(GrabFile, u".fixed"_s); }
 
 int DifferingPixels(const QImage &Left, const QImage &Right, const QRegion &Masked)
 {

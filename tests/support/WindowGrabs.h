@@ -17,6 +17,10 @@ inline constexpr char GameSelection[] = "game-selection";
 inline constexpr char Rules[] = "rules";
 inline constexpr char About[] = "about";
 inline constexpr std::array All{Game, GameSelection, Rules, About};
+// Beside them: the palette they were drawn in, and each window drawn again in DistinctPalette as
+// NAME-roles.png.
+inline constexpr char PaletteFile[] = "palette";
+inline constexpr char RolesSuffix[] = "-roles";
 } // namespace ProbeGrab
 
 // Runs Probe (tests/windows/window_grab_probe), which writes every window's grab as NAME.png into
@@ -30,6 +34,9 @@ QImage GrabOf(const QString &File);
 // grab (NAME.masked, one "x y width height" a line, in device pixels): empty for a window that
 // has none.
 QRegion MaskedPartOf(const QString &GrabFile);
+// The parts of grab NAME.png the window draws in colours of its own, as the probe wrote them
+// beside it (NAME.fixed, written as NAME.masked is).
+QRegion FixedPartsOf(const QString &GrabFile);
 
 // How many pixels of two pictures of one size differ, those in Masked left out.
 int DifferingPixels(const QImage &Left, const QImage &Right, const QRegion &Masked = {});

@@ -117,7 +117,7 @@ private slots:
         MakeWindows();
         const QList<TGrab> FirstDark = GrabEverything();
 
-        UsePalette(DistinctPalette());
+        QVERIFY(UsePalette(DistinctPalette()));
         const QList<TGrab> Distinct = GrabEverything();
         for (const TGrab &Grab : Distinct)
             Roles.insert(Grab.State, Grab.Picture);
@@ -143,9 +143,9 @@ private slots:
                                                   QPalette::Midlight, QPalette::Dark, QPalette::Shadow}));
 
         VerifyDrawnIn(FirstDark, DarkPalette(), u"dark, drawn in it from the start"_s);
-        UsePalette(SplitPalette());
+        QVERIFY(UsePalette(SplitPalette()));
         VerifyDrawnIn(GrabEverything(), SplitPalette(), u"split groups, after a change"_s);
-        UsePalette(DarkPalette());
+        QVERIFY(UsePalette(DarkPalette()));
         VerifyDrawnIn(GrabEverything(), DarkPalette(), u"dark, after a change back"_s);
     }
 
@@ -174,21 +174,6 @@ private:
         if (Window == QLatin1String(ProbeGrab::About))
             return &About;
         return Game.get();
-    }
-
-    // A live change of the application palette, which reaches the controls through the event loop,
-    // hidden windows included.
-    void UsePalette(const QPalette &Palette)
-    {
-        QApplication::setPalette(Palette);
-        QVERIFY(QTest::qWaitFor([&] {
-            for (const QWidget *Window : {static_cast<QWidget *>(Game.get()), static_cast<QWidget *>(&Rules),
-                                          static_cast<QWidget *>(&About)})
-                for (const TBitBtn *Button : Window->findChildren<TBitBtn *>())
-                    if (Button->palette() != QApplication::palette())
-                        return false;
-            return true;
-        }));
     }
 
     // Each window active, inactive and active again, in the order a player meets them: the game

@@ -1,11 +1,16 @@
 // Writes what the game, Rules and About windows show on screen as PNG files into the folder given,
 // at whatever device pixel ratio the environment sets: the ratio is fixed once per process. Beside
 // a grab whose clock shows, NAME.masked gives the clock's rectangle in device pixels: its text
-// follows the locale's time format, so comparisons leave it out.
+// follows the locale's time format, so comparisons leave it out. Beside each grab NAME.fixed gives
+// the parts drawn in colours of the window's own; "palette" holds the palette the windows were
+// drawn in, and NAME-roles.png the same window drawn again, after a live change of the palette,
+// in colours that tell its roles apart (SystemColours.h), so that any palette's grabs can be held
+// to the references recoloured (window_colours_check).
 #include "Clock.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
+#include "SystemColours.h"
 #include "WindowGrabs.h"
 
 #include <QApplication>
@@ -28,17 +33,20 @@ QImage Grab(QWidget &Window)
         : Window.grab().toImage();
 }
 
-// The clock's place in the game window's grab NAME.png, for comparisons to leave out.
-bool WriteClockMask(const TGameForm &Game, const QDir &Folder, const QString &Name)
+// Rectangles of a grab NAME.png, in device pixels, as NAME.SUFFIX.
+bool WriteParts(const QWidget &Window, const QRegion &Parts, const QDir &Folder, const QString &Name,
+                const QString &Suffix)
 {
-    QFile Masked(Folder.filePath(Name + QStringLiteral(".masked")));
-    if (!Masked.open(QIODevice::WriteOnly | QIODevice::Text))
+    QFile File(Folder.filePath(Name + u'.' + Suffix));
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    const qreal Ratio = Game.devicePixelRatioF();
-    const QRect Clock = Game.TimeEdit->geometry();
-    QTextStream(&Masked) << qRound(Clock.left() * Ratio) << ' ' << qRound(Clock.top() * Ratio) << ' '
-                         << qRound(Clock.width() * Ratio) << ' ' << qRound(Clock.height() * Ratio) << '\n';
-    return Masked.error() == QFile::NoError;
+    const qreal Ratio = Window.devicePixelRatioF();
+    QTextStream Lines(&File);
+    for (const QRect &Part : Parts)
+        Lines << qRound(Part.left() * Ratio) << ' ' << qRound(Part.top() * Ratio) << ' ' << qRound(Part.width() * Ratio)
+              << ' ' << qRound(Part.height() * Ratio) << '\n';
+    Lines.flush();
+    return File.error() == QFile::NoError;
 }
 
 bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
@@ -55,10 +63,31 @@ bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
         QTest::qWait(100);
         const QImage Again = Grab(Window);
         if (Again == Shown)
-            return Shown.save(Folder.filePath(Name + QStringLiteral(".png")));
+            return Shown.save(Folder.filePath(Name + QStringLiteral(".png")))
+                && WriteParts(Window, FixedColourParts(Window), Folder, Name, QStringLiteral("fixed"));
         Shown = Again;
     }
     return false;
+}
+
+// Every grab, each window's name followed by Suffix.
+bool WriteGrabs(TGameForm &Game, TRuleForm &Rules, TAboutForm &About, const QDir &Folder, const QString &Suffix)
+{
+    const QRegion Clock = Game.TimeEdit->geometry();
+    bool Written = ShowAndWrite(Game, Folder, ProbeGrab::Game + Suffix)
+        && WriteParts(Game, Clock, Folder, ProbeGrab::Game + Suffix, QStringLiteral("masked"));
+    // A focused display box with part of its text selected: selection, caret and text together.
+    QWidget *const Focused = Game.focusWidget();
+    Game.TimeEdit->setFocus();
+    Game.TimeEdit->setSelection(0, 4);
+    Written = Written && ShowAndWrite(Game, Folder, ProbeGrab::GameSelection + Suffix)
+        && WriteParts(Game, Clock, Folder, ProbeGrab::GameSelection + Suffix, QStringLiteral("masked"));
+    Game.TimeEdit->deselect();
+    if (Focused)
+        Focused->setFocus();
+    Written = Written && ShowAndWrite(Rules, Folder, ProbeGrab::Rules + Suffix);
+    Rules.hide();
+    return Written && ShowAndWrite(About, Folder, ProbeGrab::About + Suffix);
 }
 
 } // namespace
@@ -76,13 +105,11 @@ int main(int argc, char *argv[])
     TRuleForm Rules;
     TAboutForm About;
     TGameForm Game(Rules, About);
-    bool Written = ShowAndWrite(Game, Folder, ProbeGrab::Game) && WriteClockMask(Game, Folder, ProbeGrab::Game);
-    // A focused display box with part of its text selected: selection, caret and text together.
-    Game.TimeEdit->setFocus();
-    Game.TimeEdit->setSelection(0, 4);
-    Written = Written && ShowAndWrite(Game, Folder, ProbeGrab::GameSelection)
-        && WriteClockMask(Game, Folder, ProbeGrab::GameSelection);
-    Written = Written && ShowAndWrite(Rules, Folder, ProbeGrab::Rules);
-    Written = Written && ShowAndWrite(About, Folder, ProbeGrab::About);
-    return Written ? 0 : 1;
+    if (!WriteGrabs(Game, Rules, About, Folder, {})
+        || !WritePalette(QApplication::palette(), Folder.filePath(QLatin1String(ProbeGrab::PaletteFile))))
+        return 1;
+    About.hide();
+    if (!UsePalette(DistinctPalette()))
+        return 1;
+    return WriteGrabs(Game, Rules, About, Folder, ProbeGrab::RolesSuffix) ? 0 : 1;
 }
