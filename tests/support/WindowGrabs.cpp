@@ -2,6 +2,10 @@
 #include "WindowGrabs.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -34,6 +38,26 @@ bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder)
     Process.start(Probe, {Folder});
     return Process.waitForFinished(60'000) && Process.exitStatus() == QProcess::NormalExit
         && Process.exitCode() == 0;
+}
+
+QImage SettledPicture(QWidget &Window, TRepaint Repaint)
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        return Window.grab().toImage();
+    const auto Grab = [&] {
+        if (Repaint == TRepaint::First)
+            Window.repaint();
+        return Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage();
+    };
+    QImage Shown = Grab();
+    for (int Try = 0; Try < 50; ++Try) {
+        QTest::qWait(100);
+        const QImage Again = Grab();
+        if (Again == Shown)
+            return Shown;
+        Shown = Again;
+    }
+    return {};
 }
 
 QImage GrabOf(const QString &File)

@@ -8,6 +8,8 @@
 
 #include <array>
 
+class QWidget;
+
 // The grabs the probe writes, each as NAME.png: the game window as it opens; the game window with
 // its clock focused and part of its text selected, no token button focused; the Rules window; the
 // About window.
@@ -26,6 +28,15 @@ inline constexpr char RolesSuffix[] = "-roles";
 // Runs Probe (tests/windows/window_grab_probe), which writes every window's grab as NAME.png into
 // Folder at device pixel ratio Factor: offscreen, or on the X desktop when QT_QPA_PLATFORM=xcb.
 bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder);
+
+// What Window shows, in device pixels. On X11 the server's own pixels, as the window last painted
+// them or after a paint that reaches the screen at once, once two grabs a moment apart are alike
+// (a window manager may still be placing a window that has just become active, and the server's
+// pixels of a window caught in that are partly its background); a null image if they never
+// settle. The offscreen platform's screen grab gives only the top-left logical size, so there the
+// window is drawn afresh.
+enum class TRepaint { First, AsPainted };
+QImage SettledPicture(QWidget &Window, TRepaint Repaint);
 
 // A grab as 32-bit RGB, whatever format its file has.
 QImage GrabOf(const QString &File);

@@ -194,7 +194,8 @@ private:
             Shown->show();
             for (QWidget *Active : {static_cast<QWidget *>(Shown), &Other, static_cast<QWidget *>(Shown)}) {
                 Activate(*Active);
-                Grabs.append({{Name, Active == Shown ? QPalette::Active : QPalette::Inactive}, Shown->grab().toImage()});
+                Grabs.append({{Name, Active == Shown ? QPalette::Active : QPalette::Inactive},
+                                 SettledPicture(*Shown, TRepaint::AsPainted).convertToFormat(QImage::Format_RGB32)});
             }
             Other.hide();
             if (Shown != Game.get())
@@ -243,8 +244,7 @@ private:
     {
         for (const TGrab &Grab : Grabs) {
             const QImage Expected = Recoloured(ReferenceOf(Grab.State.Window), Roles.value(Grab.State), Palette);
-            const int Differing = DifferingPixels(Grab.Picture.convertToFormat(QImage::Format_RGB32), Expected,
-                                                  LeftOut(Grab.State));
+            const int Differing = DifferingPixels(Grab.Picture, Expected, LeftOut(Grab.State));
             QVERIFY2(Differing == 0, qPrintable(u"%1, %2: %3 pixels differ from the reference recoloured"_s
                                                     .arg(Case, NameOf(Grab.State)).arg(Differing)));
         }

@@ -16,22 +16,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QScreen>
 #include <QTest>
 #include <QTextStream>
 
 namespace {
-
-// What the window shows, in device pixels, after a paint that reaches the screen before returning.
-// On X11 the server's own pixels; the offscreen platform's screen grab gives only the top-left
-// logical size, so there the window is rendered afresh.
-QImage Grab(QWidget &Window)
-{
-    Window.repaint();
-    return QGuiApplication::platformName() == QStringLiteral("xcb")
-        ? Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage()
-        : Window.grab().toImage();
-}
 
 // Rectangles of a grab NAME.png, in device pixels, as NAME.SUFFIX.
 bool WriteParts(const QWidget &Window, const QRegion &Parts, const QDir &Folder, const QString &Name,
@@ -55,19 +43,9 @@ bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
     Window.activateWindow();
     if (!QTest::qWaitForWindowActive(&Window))
         return false;
-    // The window manager may still be placing a window that has just become active, and the
-    // server's pixels of a window caught in that are partly its background. Two grabs alike a
-    // moment apart are the settled picture.
-    QImage Shown = Grab(Window);
-    for (int Try = 0; Try < 50; ++Try) {
-        QTest::qWait(100);
-        const QImage Again = Grab(Window);
-        if (Again == Shown)
-            return Shown.save(Folder.filePath(Name + QStringLiteral(".png")))
-                && WriteParts(Window, FixedColourParts(Window), Folder, Name, QStringLiteral("fixed"));
-        Shown = Again;
-    }
-    return false;
+    const QImage Shown = SettledPicture(Window, TRepaint::First);
+    return !Shown.isNull() && Shown.save(Folder.filePath(Name + QStringLiteral(".png")))
+        && WriteParts(Window, FixedColourParts(Window), Folder, Name, QStringLiteral("fixed"));
 }
 
 // Every grab, each window's name followed by Suffix.
