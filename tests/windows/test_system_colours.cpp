@@ -58,14 +58,16 @@ QPalette DarkPalette()
     return EveryRoleSet(Dark);
 }
 
-// A light scheme whose inactive group differs from the active one in every role, its window text
-// grey as Qt 6.8's GTK theme gives it.
+// A light scheme whose inactive group differs from the active one in every role, each colour
+// drawn towards a blue-grey, and its window text grey as Qt 6.8's GTK theme gives it.
 QPalette SplitPalette()
 {
     QPalette Split(QColor(0xfa, 0xf9, 0xf8));
-    const QPalette Inactive(QColor(0xd8, 0xe0, 0xe8));
-    for (QPalette::ColorRole Role : SystemColourRoles)
-        Split.setColor(QPalette::Inactive, Role, Inactive.color(QPalette::Active, Role));
+    for (QPalette::ColorRole Role : SystemColourRoles) {
+        const QColor Active = Split.color(QPalette::Active, Role);
+        Split.setColor(QPalette::Inactive, Role,
+                       QColor(Active.red() * 3 / 4 + 40, Active.green() * 3 / 4 + 48, Active.blue() * 3 / 4 + 63));
+    }
     Split.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0x92, 0x95, 0x95));
     return EveryRoleSet(Split);
 }
