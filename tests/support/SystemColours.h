@@ -67,8 +67,9 @@ bool WritePalette(const QPalette &Palette, const QString &File);
 // A palette as WritePalette wrote it; nullopt for a missing file or a line that is none of those.
 std::optional<QPalette> ReadPalette(const QString &File);
 
-// One window grabbed by the grab probe (NAME.png and the files beside it in GrabFolder) against
-// its reference picture recoloured into the palette the probe drew it in.
+// One window grabbed by the grab probe (NAME.png and the files beside it in GrabFolder), active as
+// the probe shows each, against its reference picture recoloured into the palette the probe drew
+// it in.
 struct TRecolouredComparison {
     QString Unread;          // a file that is missing or unreadable, if any
     int Recoloured = 0;      // pixels the reference draws in a system colour
