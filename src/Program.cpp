@@ -12,7 +12,12 @@
 
 void PrepareApplication(int argc, char **argv)
 {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The scale the desktop asks for, not the nearest whole one: the window paints itself at 1x
+    // and magnifies that by nearest neighbour, so at 125 % and 150 % too it shows every pixel as a
+    // whole block at the size the desktop's other windows have, where a whole factor would make it
+    // smaller or larger than they are, or, natively on Wayland, drawn at 2x and shrunk (blurred) by
+    // the compositor.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     ChooseWindowSystem(argc, argv);
     SendPixelsInRequests();
 }
