@@ -66,9 +66,15 @@ def best_place(screen, picture):
 
 game = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 try:
-    # Shown, placed and drawn by then on every desktop tried; the clock has ticked meanwhile, and
-    # its digits count among the differing pixels (a few hundred at 1×).
-    time.sleep(4)
+    # Shown, placed and drawn two seconds after its window is there (natively on Wayland, which
+    # has no window list to ask, after eight). The clock ticks meanwhile; its digits count among
+    # the differing pixels (a few hundred at 1x).
+    if os.environ.get("QT_QPA_PLATFORM", "xcb") == "xcb":
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid), "--name", "."],
+                       capture_output=True, timeout=60, check=True)
+        time.sleep(2)
+    else:
+        time.sleep(8)
     screen = x_window(game.pid) if os.environ.get("PUZ_COMPOSITOR") == "kwin" else shot()
     if len(sys.argv) > 4:
         Image.fromarray(screen.astype(numpy.uint8)).save(sys.argv[4])
