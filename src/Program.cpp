@@ -10,7 +10,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-void PrepareApplication(int argc, char **argv)
+void TakeDesktopScale()
 {
     // The scale the desktop asks for, not the nearest whole one: the window paints itself at 1x
     // and magnifies that by nearest neighbour, so at 125 % and 150 % too it shows every pixel as a
@@ -18,6 +18,11 @@ void PrepareApplication(int argc, char **argv)
     // smaller or larger than they are, or, natively on Wayland, drawn at 2x and shrunk (blurred) by
     // the compositor.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+void PrepareApplication(int argc, char **argv)
+{
+    TakeDesktopScale();
     ChooseWindowSystem(argc, argv);
     SendPixelsInRequests();
 }

@@ -21,7 +21,7 @@ inline constexpr std::array All{Game, GameSelection, Rules, About};
 
 // Runs Probe (tests/windows/window_grab_probe), which writes every window's grab as NAME.png into
 // Folder at device pixel ratio Factor: offscreen, or on the X desktop when QT_QPA_PLATFORM=xcb.
-bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder);
+bool GrabWindowsAt(const QString &Probe, double Factor, const QString &Folder);
 
 // A grab as 32-bit RGB, whatever format its file has.
 QImage GrabOf(const QString &File);

@@ -3,6 +3,7 @@
 // a grab whose clock shows, NAME.masked gives the clock's rectangle in device pixels: its text
 // follows the locale's time format, so comparisons leave it out.
 #include "Clock.h"
+#include "Program.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
@@ -65,6 +66,7 @@ bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
 
 int main(int argc, char *argv[])
 {
+    TakeDesktopScale();
     QApplication Application(argc, argv);
     if (argc != 2)
         return 2;
