@@ -15,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder)
+bool GrabWindowsAt(const QString &Probe, double Factor, const QString &Folder)
 {
     QProcess Process;
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
@@ -26,7 +26,7 @@ bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder)
         // scale would override the density.
         for (const QString &Item : GrabEnvironment)
             Environment.remove(Item.section(u'=', 0, 0));
-        Environment.insert(u"QT_FONT_DPI"_s, QString::number(96 * Factor));
+        Environment.insert(u"QT_FONT_DPI"_s, QString::number(qRound(96 * Factor)));
     } else {
         // The grab environment with the factor for its scale of 1: the factor alone sets the
         // ratio, and the machine's display and its settings play no part.

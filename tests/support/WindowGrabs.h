@@ -27,7 +27,7 @@ inline constexpr char RolesSuffix[] = "-roles";
 
 // Runs Probe (tests/windows/window_grab_probe), which writes every window's grab as NAME.png into
 // Folder at device pixel ratio Factor: offscreen, or on the X desktop when QT_QPA_PLATFORM=xcb.
-bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder);
+bool GrabWindowsAt(const QString &Probe, double Factor, const QString &Folder);
 
 // What Window shows, in device pixels. On X11 the server's own pixels, as the window last painted
 // them or after a paint that reaches the screen at once, once two grabs a moment apart are alike

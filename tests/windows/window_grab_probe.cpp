@@ -7,6 +7,7 @@
 // in colours that tell its roles apart (SystemColours.h), so that any palette's grabs can be held
 // to the references recoloured (window_colours_check).
 #include "Clock.h"
+#include "Program.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
@@ -72,6 +73,7 @@ bool WriteGrabs(TGameForm &Game, TRuleForm &Rules, TAboutForm &About, const QDir
 
 int main(int argc, char *argv[])
 {
+    TakeDesktopScale();
     QApplication Application(argc, argv);
     if (argc != 2)
         return 2;
