@@ -14,8 +14,8 @@ private slots:
         int Files = 0;
         for (QDirIterator It(u":/"_s, QDir::Files, QDirIterator::Subdirectories); It.hasNext();) {
             const QFileInfo File(It.next());
-            // Qt's own resources are not ours to make.
-            if (File.filePath().startsWith(u":/qt-project.org/"_s))
+            // Qt's own resources (its libraries', and QtGui's PDF writer's) are not ours to make.
+            if (File.filePath().startsWith(u":/qt-project.org/"_s) || File.filePath().startsWith(u":/qpdf/"_s))
                 continue;
             ++Files;
             QVERIFY2(!File.lastModified().isValid(),
