@@ -47,7 +47,7 @@ class TDesktopPlayTest : public QObject {
     {
         Game->Click(Layout::Arrow(Direction));
         TCallLog Ignored;
-        Rules.MoveToken(*Rules.TokenById(Rules.Selected), Direction, Ignored);
+        Rules.Press(Direction, Ignored);
         ++Presses;
     }
 

@@ -9,5 +9,5 @@ const std::array<TPress, 11> ShortestWin{{
 void Play(TGame &Game, TPress Press, TBoardView &View)
 {
     Game.Select(Press.Id);
-    Game.MoveToken(*Game.TokenById(Game.Selected), Press.Direction, View);
+    Game.Press(Press.Direction, View);
 }

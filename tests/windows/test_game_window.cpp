@@ -317,6 +317,32 @@ private slots:
         QCOMPARE(QPoint(C.Col, C.Row), QPoint(3, 3));
     }
 
+    // The window closes from inside the winning press, while the congratulation is answered: what
+    // the press would tell a screen reader of the board afterwards concerns a board no longer there.
+    // (Offscreen, Qt sends no accessibility events; the names the reader would be sent are read.)
+    void AfterTheWinNothingMoreIsToldOfTheBoard()
+    {
+        TGameFixture Game;
+        for (std::size_t Index = 0; Index + 1 < ShortestWin.size(); ++Index) {
+            ClickToken(*Game, TokenLetter(ShortestWin[Index].Id));
+            ClickArrow(*Game, ShortestWin[Index].Direction);
+        }
+        ClickToken(*Game, TokenLetter(ShortestWin.back().Id));
+        QStringList Told;
+        const auto Names = [&] {
+            QStringList Spoken;
+            for (std::uint8_t Id = 1; Id <= 4; ++Id)
+                Spoken << Game->TokenButton(Id)->accessibleName();
+            return Spoken;
+        };
+        AnswerModal([&] { ClickArrow(*Game, ShortestWin.back().Direction); }, [&](QWidget *Box) {
+            Told = Names();
+            QTest::keyClick(Box, Qt::Key_Escape);
+        });
+        QVERIFY(!Game->isVisible());
+        QCOMPARE(Names(), Told);
+    }
+
     // Rules and Authors open over the game; the game window takes no input meanwhile, its clock
     // runs on, and the focus comes back to the command.
     void RulesAndAuthorsLeaveTheGameAsItWasAndKeepTheClockRunning()
