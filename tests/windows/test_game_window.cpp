@@ -156,9 +156,12 @@ private slots:
     {
         TGameFixture Game;
         QCOMPARE(FocusName(), QStringLiteral("ABitBtn"));
-        const QStringList Expected{"BBitBtn",  "CBitBtn", "DBitBtn",  "LeftBitBtn", "UpBitBtn",
-                                   "DownBitBtn", "RightBitBtn", "BitBtn1", "BitBtn2", "BitBtn3",
-                                   "BitBtn4", "TimeEdit", "TurnEdit", "BitBtn5", "ABitBtn"};
+        // The order from the second control on, round to the first again.
+        QStringList Expected;
+        for (const std::string &Name : GameFact("tab-order"))
+            Expected << QString::fromStdString(Name);
+        Expected.move(0, Expected.size() - 1);
+        QCOMPARE(Expected.size(), 15);
         QStringList Visited;
         for (qsizetype Step = 0; Step < Expected.size(); ++Step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
