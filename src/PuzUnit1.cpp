@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,7 +30,7 @@ constexpr int DotSize = 4; // a token on its way home shrinks to this
 // and the second row's start are swapped.
 QString ShapeName(int Col, int Row)
 {
-    int Number = 5 * (Row - 1) + Col;
+    int Number = SquareIndex(Col, Row) + 1;
     if (Number == 5 || Number == 6)
         Number = 11 - Number;
     return QStringLiteral("Shape%1").arg(Number);
@@ -52,10 +53,10 @@ constinit const std::array<TWindowedControl, 15> WindowedControls = {{
     {nullptr, &TGameForm::TimeEdit,    "TimeEdit",    {329,  17, 89, 32}, 12, nullptr,       0, u"00:00:00",    nullptr,                      u"Время"},
     {nullptr, &TGameForm::TurnEdit,    "TurnEdit",    {328,  65, 89, 32}, 13, nullptr,       0, u"0",           nullptr,                      u"Ходов"},
     {&TGameForm::BitBtn5,     nullptr, "BitBtn5",     {329, 201, 89, 25}, 14, AuthorsGlyph,  2, u"&Авторы",     &TGameForm::BitBtn5Click,     u"Авторы"},
-    {&TGameForm::CBitBtn,     nullptr, "CBitBtn",     {257,  65, 64, 64},  2, TokenCPicture, 1, u"",            &TGameForm::CBitBtnClick,     TokenNames[2]},
-    {&TGameForm::BBitBtn,     nullptr, "BBitBtn",     {  1,  65, 64, 64},  1, TokenBPicture, 1, u"",            &TGameForm::BBitBtnClick,     TokenNames[1]},
-    {&TGameForm::ABitBtn,     nullptr, "ABitBtn",     {  1, 193, 64, 64},  0, TokenAPicture, 1, u"",            &TGameForm::ABitBtnClick,     TokenNames[0]},
-    {&TGameForm::DBitBtn,     nullptr, "DBitBtn",     {257, 193, 64, 64},  3, TokenDPicture, 1, u"",            &TGameForm::DBitBtnClick,     TokenNames[3]},
+    {&TGameForm::CBitBtn,     nullptr, "CBitBtn",     {257,  65, 64, 64},  2, TokenCPicture, 1, u"",            &TGameForm::CBitBtnClick,     nullptr},
+    {&TGameForm::BBitBtn,     nullptr, "BBitBtn",     {  1,  65, 64, 64},  1, TokenBPicture, 1, u"",            &TGameForm::BBitBtnClick,     nullptr},
+    {&TGameForm::ABitBtn,     nullptr, "ABitBtn",     {  1, 193, 64, 64},  0, TokenAPicture, 1, u"",            &TGameForm::ABitBtnClick,     nullptr},
+    {&TGameForm::DBitBtn,     nullptr, "DBitBtn",     {257, 193, 64, 64},  3, TokenDPicture, 1, u"",            &TGameForm::DBitBtnClick,     nullptr},
 }};
 
 constinit const std::array<TBevelBox, 2> BevelBoxes = {{
@@ -105,32 +106,32 @@ void TGameForm::CreateControls()
         this->*Box.Field = new TBevel(this, Box.Bounds, TBevelShape::Box, TBevelStyle::Lowered);
         (this->*Box.Field)->setObjectName(QLatin1String(Box.Name));
     }
-    for (int Row = 1; Row <= 5; ++Row)
-        for (int Col = 1; Col <= 5; ++Col) {
+    for (int Row = 1; Row <= BoardSize; ++Row)
+        for (int Col = 1; Col <= BoardSize; ++Col) {
             const TColour Fill = (Col + Row) % 2 == 0 ? TColour::Grey : TColour::White;
             TShape *Square = new TShape(this, SquareBounds(Col, Row), ColourValue(TColour::Black), ColourValue(Fill));
             Square->setObjectName(ShapeName(Col, Row));
             Square->SetAccessibleName(BoardSquareSpoken(Col, Row));
-            Shapes[5 * (Row - 1) + Col - 1] = Square;
+            Shapes[SquareIndex(Col, Row)] = Square;
         }
-    const struct {
-        TImage *TGameForm::*Field;
-        const char *Name;
-        int Col, Row;
-        QImage (*Picture)();
-    } Pictures[] = {
-        {&TGameForm::Image1, "Image1", 3, 1, PortalPicture},
-        {&TGameForm::Image2, "Image2", 1, 3, PortalPicture},
-        {&TGameForm::Image3, "Image3", 5, 3, PortalPicture},
-        {&TGameForm::Image4, "Image4", 3, 5, PortalPicture},
-        {&TGameForm::Image5, "Image5", 3, 3, CentrePicture},
-    };
-    for (const auto &Picture : Pictures) {
-        this->*Picture.Field = new TImage(this, SquareBounds(Picture.Col, Picture.Row), Picture.Picture());
-        (this->*Picture.Field)->setObjectName(QLatin1String(Picture.Name));
+    // The portals' pictures are Image1 to Image4 row by row, the centre's Image5, all drawn above
+    // the squares.
+    const std::pair<TImage *TGameForm::*, const char *> PortalImages[] = {
+        {&TGameForm::Image1, "Image1"}, {&TGameForm::Image2, "Image2"}, {&TGameForm::Image3, "Image3"}, {&TGameForm::Image4, "Image4"}};
+    const auto AddPicture = [this](TImage *TGameForm::*Field, const char *Name, int Col, int Row, QImage Picture) {
+        this->*Field = new TImage(this, SquareBounds(Col, Row), std::move(Picture));
+        (this->*Field)->setObjectName(QLatin1String(Name));
         // The square beneath already says what the picture shows.
-        MarkAsDecoration(this->*Picture.Field);
-    }
+        MarkAsDecoration(this->*Field);
+    };
+    int Portal = 0;
+    for (int Row = 1; Row <= BoardSize; ++Row)
+        for (int Col = 1; Col <= BoardSize; ++Col)
+            if (IsPortal(Col, Row)) {
+                const auto [Field, Name] = PortalImages[Portal++];
+                AddPicture(Field, Name, Col, Row, PortalPicture());
+            }
+    AddPicture(&TGameForm::Image5, "Image5", CentreSquare.Col, CentreSquare.Row, CentrePicture());
     for (const TDisplayLabel &Label : DisplayLabels) {
         TLabel *Shown = new TLabel(this, Label.Bounds, QString::fromUtf16(Label.Caption));
         Shown->SetFont(DisplayLabelFont());
@@ -155,7 +156,8 @@ void TGameForm::CreateControls()
             Widget = Edit;
         }
         Widget->setObjectName(QLatin1String(Control.Name));
-        Widget->setAccessibleName(QString::fromUtf16(Control.Spoken));
+        if (Control.Spoken)
+            Widget->setAccessibleName(QString::fromUtf16(Control.Spoken));
         TabChain.emplace_back(Control.TabOrder, Widget);
     }
     std::sort(TabChain.begin(), TabChain.end());
@@ -207,8 +209,11 @@ void TGameForm::Press(TDirection Direction)
     ++MoveCount;
     ShowCount();
     TPressRecord Record(Game, *this);
-    if (TToken *Token = Game.TokenById(Game.Selected))
-        Game.MoveToken(*Token, Direction, Record);
+    Game.Press(Direction, Record);
+    // A winning press has congratulated the player and closed the window from inside the engine's
+    // call: there is no board left to tell of.
+    if (Game.IsWon())
+        return;
     // Told once the press is done, never from the animation's steps.
     TellBoard();
     TellOutcome(Record.Outcome(Game));

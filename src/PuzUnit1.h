@@ -35,7 +35,7 @@ public:
     double StartTime = 0;
 
     TBevel *Bevel1, *Bevel2;
-    std::array<TShape *, 25> Shapes; // Shapes[5 * (Row - 1) + Col - 1] covers square (Col, Row)
+    std::array<TShape *, BoardSize * BoardSize> Shapes; // Shapes[SquareIndex(Col, Row)] covers square (Col, Row)
     TImage *Image1, *Image2, *Image3, *Image4, *Image5;
     TLabel *Label1, *Label2;
     TBitBtn *LeftBitBtn, *UpBitBtn, *DownBitBtn, *RightBitBtn;
@@ -100,7 +100,7 @@ struct TWindowedControl {
     int Frames;
     const char16_t *Text;
     void (TGameForm::*OnClick)();
-    const char16_t *Spoken; // the name a screen reader says
+    const char16_t *Spoken; // the name a screen reader says; a token's follows its square (TellBoard)
 };
 extern const std::array<TWindowedControl, 15> WindowedControls;
 

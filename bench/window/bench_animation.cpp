@@ -53,11 +53,6 @@ void Arrange(TGameForm &Form, const char *Layout)
         PlaceButton(Form, Token.Id, Token.Col, Token.Row);
 }
 
-void PressSelected(TGameForm &Form, TDirection Direction)
-{
-    Form.Game.MoveToken(*Form.Game.TokenById(Form.Game.Selected), Direction, Form);
-}
-
 constexpr const char *StartLayout = "A=1,4 B=1,2 C=5,2 D=5,4 selected=A";
 
 // Moves counts every one-pixel change of a button's place or size: 64 a square of travel, and 240
@@ -76,7 +71,7 @@ const TScenario Scenarios[] = {
      [](TGameForm &Form) { Form.SlideStep(1, dirRight); }},
     {"Four-square slide (D Left)", 4 * 64, 0,
      [](TGameForm &Form) { Arrange(Form, "A=1,5 B=1,2 C=5,2 D=5,4 selected=D"); },
-     [](TGameForm &Form) { PressSelected(Form, dirLeft); }},
+     [](TGameForm &Form) { Form.Game.Press(dirLeft, Form); }},
     {"Return home of A from (3, 1)", 240 + 5 * 64, 30,
      [](TGameForm &Form) {
          Arrange(Form, StartLayout);
@@ -87,7 +82,7 @@ const TScenario Scenarios[] = {
     // then C, B, D and A go home over 5, 5, 5 and 3 squares.
     {"Press with three evictions", 4 * 64 + 4 * 240 + 18 * 64, 4 * 30,
      [](TGameForm &Form) { Arrange(Form, "A=4,5 B=5,4 C=1,2 D=1,4 selected=A"); },
-     [](TGameForm &Form) { PressSelected(Form, dirLeft); }},
+     [](TGameForm &Form) { Form.Game.Press(dirLeft, Form); }},
     // Each token in the corner farthest from its home: 7 squares of travel each.
     {"New game, every token away", 4 * 7 * 64, 0,
      [](TGameForm &Form) { Arrange(Form, "A=5,1 B=5,5 C=1,5 D=1,1 selected=A"); },

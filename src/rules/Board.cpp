@@ -91,6 +91,12 @@ void TGame::MoveToken(TToken &Token, TDirection Direction, TBoardView &View)
         View.Victory();
 }
 
+void TGame::Press(TDirection Direction, TBoardView &View)
+{
+    if (TToken *Token = TokenById(Selected))
+        MoveToken(*Token, Direction, View);
+}
+
 void TGame::Slide(TToken &Token, TDirection Direction, TBoardView &View)
 {
     while (CanMove(Direction, Token)) {

@@ -29,6 +29,8 @@ struct TSquare {
 
 constexpr int BoardSize = 5;
 constexpr TSquare CentreSquare{3, 3};
+// Square (Col, Row) among all the board's squares counted row by row from 0 at the top left.
+constexpr int SquareIndex(int Col, int Row) { return BoardSize * (Row - 1) + Col - 1; }
 constexpr std::uint8_t TokenC = 3;
 
 TSquare HomeSquare(std::uint8_t Id);
@@ -69,6 +71,9 @@ struct TGame {
     void Select(std::uint8_t Id);
     bool CanMove(TDirection Direction, TToken Token) const;
     void MoveToken(TToken &Token, TDirection Direction, TBoardView &View);
+    // One arrow press, as the player makes it: the selected token moves. A game whose Selected
+    // names no token (set by hand, never by Select) moves nothing.
+    void Press(TDirection Direction, TBoardView &View);
 
     std::uint8_t &OccupiedAt(int Col, int Row) { return Occupied[Col - 1][Row - 1]; }
     std::uint8_t OccupiedAt(int Col, int Row) const { return Occupied[Col - 1][Row - 1]; }

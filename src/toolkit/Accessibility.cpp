@@ -41,7 +41,10 @@ private:
     QObjectList Children() const
     {
         QObjectList List = ControlsOf(*widget());
-        List.removeIf([](const QObject *Control) { return Control->property(DecorationMark).toBool(); });
+        // A bevel only frames what lies within it.
+        List.removeIf([](const QObject *Control) {
+            return Control->property(DecorationMark).toBool() || qobject_cast<const TBevel *>(Control);
+        });
         // A control belongs to the line of text its bottom edge stands on: a picture set into a
         // line starts higher than the text but ends level with it.
         if (widget()->property(ReadInLinesMark).toBool())

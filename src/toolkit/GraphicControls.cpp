@@ -2,19 +2,11 @@
 // them on its own surface, beneath every windowed control, in the order they were made.
 #include "GraphicControls.h"
 
-#include "Accessibility.h"
 #include "Blit.h"
 #include "Edges.h"
-#include "TForm.h"
 
 #include <QPainter>
 #include <QWidget>
-
-TGraphicControl::TGraphicControl(TForm *Form, QRect ControlBounds) : QObject(Form), Placed(ControlBounds) {}
-
-TForm &TGraphicControl::Form() const { return *static_cast<TForm *>(parent()); }
-
-void TGraphicControl::Repaint() { Form().repaint(Placed); }
 
 QObjectList ControlsOf(const QWidget &Form)
 {
@@ -65,7 +57,6 @@ void TImage::Paint(QPainter &Canvas, QRect) const
 TBevel::TBevel(TForm *Form, QRect Bounds, TBevelShape BevelShape, TBevelStyle BevelStyle)
     : TGraphicControl(Form, Bounds), Shape(BevelShape), Style(BevelStyle)
 {
-    MarkAsDecoration(this);
 }
 
 void TBevel::Paint(QPainter &Canvas, QRect Area) const

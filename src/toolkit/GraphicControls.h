@@ -1,6 +1,9 @@
 // The controls without a window of their own: shape, picture, bevel and label. Their form paints
-// them on its own surface, beneath every windowed control, in the order they were made.
+// them on its own surface, beneath every windowed control, in the order they were made; what it
+// paints, TGraphicControl, is the form's (TForm.h).
 #pragma once
+
+#include "TForm.h"
 
 #include <QFont>
 #include <QImage>
@@ -11,31 +14,6 @@
 
 class QPainter;
 class QWidget;
-class TForm;
-
-class TGraphicControl : public QObject {
-    Q_OBJECT
-public:
-    QRect BoundsRect() const { return Placed; }
-    // Redraws the control's rectangle of the form, and whatever lies over it there, before returning.
-    void Repaint();
-    // Draws the control at its place, in the form's coordinates, on what lies beneath it. Area is
-    // the part of the form being repainted, which meets the control: what lies outside it may be
-    // left out.
-    virtual void Paint(QPainter &Canvas, QRect Area) const = 0;
-
-    // What assistive technology calls the control; empty leaves it to the kind.
-    QString AccessibleName() const { return Spoken; }
-    void SetAccessibleName(const QString &Name) { Spoken = Name; }
-
-protected:
-    TGraphicControl(TForm *Form, QRect Bounds);
-    TForm &Form() const;
-
-private:
-    QRect Placed; // in the form's client area
-    QString Spoken;
-};
 
 // The controls of Form, windowed and graphic, in the order they were made.
 QObjectList ControlsOf(const QWidget &Form);

@@ -3,7 +3,6 @@
 #include "TForm.h"
 
 #include "FocusReturn.h"
-#include "GraphicControls.h"
 #include "Magnified.h"
 #include "ScreenLog.h"
 
@@ -81,6 +80,12 @@ void TForm::Repaint()
     repaint();
     ReportScreenEvent({.What = TScreenEvent::Repaint, .Control = this});
 }
+
+TGraphicControl::TGraphicControl(TForm *Form, QRect ControlBounds) : QObject(Form), Placed(ControlBounds) {}
+
+TForm &TGraphicControl::Form() const { return *static_cast<TForm *>(parent()); }
+
+void TGraphicControl::Repaint() { Form().repaint(Placed); }
 
 void TForm::paintEvent(QPaintEvent *Event)
 {

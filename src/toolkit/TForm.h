@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QEventLoop;
+class QPainter;
 
 enum class TBorderStyle { Single, Sizeable };
 
@@ -51,4 +52,30 @@ private:
     QAbstractButton *DefaultButton = nullptr;
     TScreenCentring Centring;
     QEventLoop *ModalLoop = nullptr; // while ShowModal runs
+};
+
+// A control without a window of its own, which its form paints on its surface beneath every
+// windowed control, in the order the controls were made (GraphicControls.h has the kinds).
+class TGraphicControl : public QObject {
+    Q_OBJECT
+public:
+    QRect BoundsRect() const { return Placed; }
+    // Redraws the control's rectangle of the form, and whatever lies over it there, before returning.
+    void Repaint();
+    // Draws the control at its place, in the form's coordinates, on what lies beneath it. Area is
+    // the part of the form being repainted, which meets the control: what lies outside it may be
+    // left out.
+    virtual void Paint(QPainter &Canvas, QRect Area) const = 0;
+
+    // What assistive technology calls the control; empty leaves it to the kind.
+    QString AccessibleName() const { return Spoken; }
+    void SetAccessibleName(const QString &Name) { Spoken = Name; }
+
+protected:
+    TGraphicControl(TForm *Form, QRect Bounds);
+    TForm &Form() const;
+
+private:
+    QRect Placed; // in the form's client area
+    QString Spoken;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Board.h"
+#include "Games.h"
 #include "PuzUnit1.h"
 
 #include <QRect>
@@ -33,24 +34,13 @@ namespace Layout {
 inline const QSize Client = GameClientSize;
 inline const QRect TimeEdit = ControlBounds("TimeEdit");
 inline const QRect TurnEdit = ControlBounds("TurnEdit");
-inline const QRect LeftBitBtn = ControlBounds("LeftBitBtn");
 inline const QRect UpBitBtn = ControlBounds("UpBitBtn");
 inline const QRect DownBitBtn = ControlBounds("DownBitBtn");
-inline const QRect RightBitBtn = ControlBounds("RightBitBtn");
 inline const QRect BitBtn1 = ControlBounds("BitBtn1"); // Exit
 inline const QRect BitBtn3 = ControlBounds("BitBtn3"); // New game
 inline const QRect BitBtn4 = ControlBounds("BitBtn4"); // Rules
 inline const QRect BitBtn5 = ControlBounds("BitBtn5"); // Authors
 inline const QRect Bevel2 = ControlBounds("Bevel2");   // round the arrow pad
 
-inline QRect Arrow(TDirection Direction)
-{
-    switch (Direction) {
-    case dirUp: return UpBitBtn;
-    case dirDown: return DownBitBtn;
-    case dirRight: return RightBitBtn;
-    case dirLeft: return LeftBitBtn;
-    }
-    return {};
-}
+inline QRect Arrow(TDirection Direction) { return ControlBounds(ArrowButtonName(Direction)); }
 } // namespace Layout

@@ -53,7 +53,7 @@ class TDesktopPlayTest : public QObject {
     {
         Game->Click(Layout::Arrow(Direction));
         TCallLog Ignored;
-        Rules.MoveToken(*Rules.TokenById(Rules.Selected), Direction, Ignored);
+        Rules.Press(Direction, Ignored);
         ++Presses;
     }
 
@@ -129,6 +129,16 @@ private slots:
                 qInfo("the program wrote:\n%s", qPrintable(Output));
         }
         Game.reset();
+    }
+
+    // The places these tests click come from the window's own tables; a name the window lacks must
+    // stop the test rather than leave it clicking an empty rectangle.
+    void ControlBoundsFindsEveryKindAndRefusesAnUnknownName()
+    {
+        QCOMPARE(ControlBounds("BitBtn1"), QRect(329, 297, 89, 25));
+        QCOMPARE(ControlBounds("Label2"), QRect(329, 49, 50, 16));
+        QCOMPARE(ControlBounds("Bevel2"), QRect(329, 105, 89, 89));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ControlBounds("NoSuchBitBtn"));
     }
 
     void WindowOpensCentredFixedAndLaidOut()

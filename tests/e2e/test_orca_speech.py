@@ -16,17 +16,10 @@ import tempfile
 import unittest
 
 import waiting
+from game_facts import ARROWS, TAB_ORDER, TOKENS, WIN
 
 PROGRAM = sys.argv.pop(1)
 
-# The game window's controls in their Tab order, by the names Orca says. The focus starts on the first.
-TAB_ORDER = ['Красный знак', 'Зелёный знак', 'Жёлтый знак', 'Синий знак', 'Влево', 'Вверх', 'Вниз', 'Вправо',
-             'Выход', 'Центр', 'Новая игра', 'Правила', 'Время', 'Ходов', 'Авторы']
-TOKENS = {'A': 'Красный знак', 'B': 'Зелёный знак', 'C': 'Жёлтый знак', 'D': 'Синий знак'}
-ARROWS = {'Up': 'Вверх', 'Down': 'Вниз', 'Left': 'Влево', 'Right': 'Вправо'}
-# The shortest win from the start.
-WIN = [('A', 'Right'), ('A', 'Down'), ('B', 'Right'), ('D', 'Left'), ('B', 'Down'), ('C', 'Left'), ('D', 'Right'),
-       ('B', 'Up'), ('A', 'Up'), ('C', 'Right'), ('C', 'Down')]
 
 
 def wait_for(condition, what, timeout=15.0):

@@ -12,6 +12,7 @@ import unittest
 import warnings
 
 import waiting
+from game_facts import ARROWS, TOKENS, WIN
 
 from gi.repository import Gio, GLib
 
@@ -33,9 +34,7 @@ PROGRAM_ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_
 os.environ['AT_SPI_BUS_ADDRESS'] = accessibility_bus()
 import pyatspi  # noqa: E402  (reads the variable when loaded)
 
-TOKENS = {'A': 'Красный знак', 'B': 'Зелёный знак', 'C': 'Жёлтый знак', 'D': 'Синий знак'}
 START = {'A': (1, 4), 'B': (1, 2), 'C': (5, 2), 'D': (5, 4)}
-ARROWS = {'Up': 'Вверх', 'Down': 'Вниз', 'Left': 'Влево', 'Right': 'Вправо'}
 
 
 def pump():
@@ -248,9 +247,7 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_winning_is_announced(self):
         self.listen('window:activate')
-        for letter, arrow in (('A', 'Right'), ('A', 'Down'), ('B', 'Right'), ('D', 'Left'), ('B', 'Down'),
-                              ('C', 'Left'), ('D', 'Right'), ('B', 'Up'), ('A', 'Up'), ('C', 'Right'),
-                              ('C', 'Down')):
+        for letter, arrow in WIN:
             self.play(letter, arrow)
         box = wait_for(lambda: self.window('pyatipol'), 'the congratulation box')
         self.assertEqual(box.getRole(), pyatspi.ROLE_ALERT)

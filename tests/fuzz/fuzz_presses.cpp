@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
         TShadowView View;
         for (const TToken &Token : Game.Tokens)
             View.Shown[Token.Id - 1] = {Token.Col, Token.Row};
-        Game.MoveToken(*Game.TokenById(Selected), static_cast<TDirection>(Byte & 3), View);
+        Game.Press(static_cast<TDirection>(Byte & 3), View);
 
         RequireAtRest(Selected);
         for (const TToken &Token : Game.Tokens)

@@ -188,7 +188,7 @@ private slots:
 
             TCheckingLog Log(Game);
             Game.Select(std::uint8_t(Token + 1));
-            Game.MoveToken(*Game.TokenById(Game.Selected), static_cast<TDirection>(Direction), Log);
+            Game.Press(static_cast<TDirection>(Direction), Log);
             const std::vector<std::string> Expected = ModelPress(Model, Token, Direction);
 
             const auto Joined = [](const std::vector<std::string> &Calls) {

@@ -189,6 +189,27 @@ private slots:
         QVERIFY(Game == Expected);
     }
 
+    // A press moves the selected token; a game whose selection names no token (made by hand, as a
+    // fuzzed or traced one may be) moves nothing and reports nothing.
+    void PressMovesTheSelectedTokenOrNothing()
+    {
+        TGame Game;
+        Game.Select(4);
+        TCallLog Log;
+        Game.Press(dirLeft, Log);
+        // D from (5,4) stops against A on (1,4).
+        QCOMPARE(CallList(Log), (QStringList{"SlideStep(4, dirLeft)", "SlideStep(4, dirLeft)", "SlideStep(4, dirLeft)"}));
+        for (const std::uint8_t Selected : {std::uint8_t(0), std::uint8_t(5)}) {
+            TGame Unselected;
+            Unselected.Selected = Selected;
+            const TGame Before = Unselected;
+            TCallLog Nothing;
+            Unselected.Press(dirUp, Nothing);
+            QCOMPARE(CallList(Nothing), QStringList());
+            QVERIFY(Unselected == Before);
+        }
+    }
+
     // The shortest win from the starting layout uses no portal; Victory comes once, at its end.
     void ElevenPressWinFromTheStart()
     {

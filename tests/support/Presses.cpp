@@ -9,19 +9,7 @@ QStringList CallList(const TCallLog &Log)
     return Result;
 }
 
-std::vector<TPress> ParsePresses(const QString &Text)
-{
-    std::vector<TPress> Presses;
-    for (const QString &Item : Text.split(',', Qt::SkipEmptyParts)) {
-        const QStringList Words = Item.split(' ', Qt::SkipEmptyParts);
-        const auto Id = Words.size() == 2 ? TokenFromLetter(Words[0].toStdString()) : std::nullopt;
-        const auto Direction = Words.size() == 2 ? DirectionFromWord(Words[1].toStdString()) : std::nullopt;
-        if (!Id || !Direction)
-            qFatal("bad press in a test table: %s", qPrintable(Item));
-        Presses.push_back({*Id, *Direction});
-    }
-    return Presses;
-}
+std::vector<TPress> ParsePresses(const QString &Text) { return PressesFromText(Text.toStdString()); }
 
 TGame GameFromText(const QString &Text)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "Games.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
@@ -40,13 +41,10 @@ struct TGameFixture {
 // The arrow button that presses Direction.
 inline TBitBtn *ArrowButton(const TGameForm &Form, TDirection Direction)
 {
-    switch (Direction) {
-    case dirUp: return Form.UpBitBtn;
-    case dirDown: return Form.DownBitBtn;
-    case dirRight: return Form.RightBitBtn;
-    case dirLeft: return Form.LeftBitBtn;
-    }
-    return nullptr;
+    TBitBtn *Button = Form.findChild<TBitBtn *>(QString::fromStdString(ArrowButtonName(Direction)));
+    if (!Button)
+        qFatal("the game window has no arrow button %s", ArrowButtonName(Direction).c_str());
+    return Button;
 }
 
 // Records every change the toolkit puts on screen while it lives.

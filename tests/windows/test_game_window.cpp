@@ -191,9 +191,12 @@ private slots:
     {
         TGameFixture Game;
         QCOMPARE(FocusName(), QStringLiteral("ABitBtn"));
-        const QStringList Expected{"BBitBtn",  "CBitBtn", "DBitBtn",  "LeftBitBtn", "UpBitBtn",
-                                   "DownBitBtn", "RightBitBtn", "BitBtn1", "BitBtn2", "BitBtn3",
-                                   "BitBtn4", "TimeEdit", "TurnEdit", "BitBtn5", "ABitBtn"};
+        // The order from the second control on, round to the first again.
+        QStringList Expected;
+        for (const std::string &Name : GameFact("tab-order"))
+            Expected << QString::fromStdString(Name);
+        Expected.move(0, Expected.size() - 1);
+        QCOMPARE(Expected.size(), 15);
         QStringList Visited;
         for (qsizetype Step = 0; Step < Expected.size(); ++Step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -350,6 +353,32 @@ private slots:
         QVERIFY(!Game->isVisible());
         const TToken C = Game->Game.Tokens[2];
         QCOMPARE(QPoint(C.Col, C.Row), QPoint(3, 3));
+    }
+
+    // The window closes from inside the winning press, while the congratulation is answered: what
+    // the press would tell a screen reader of the board afterwards concerns a board no longer there.
+    // (Offscreen, Qt sends no accessibility events; the names the reader would be sent are read.)
+    void AfterTheWinNothingMoreIsToldOfTheBoard()
+    {
+        TGameFixture Game;
+        for (std::size_t Index = 0; Index + 1 < ShortestWin.size(); ++Index) {
+            ClickToken(*Game, TokenLetter(ShortestWin[Index].Id));
+            ClickArrow(*Game, ShortestWin[Index].Direction);
+        }
+        ClickToken(*Game, TokenLetter(ShortestWin.back().Id));
+        QStringList Told;
+        const auto Names = [&] {
+            QStringList Spoken;
+            for (std::uint8_t Id = 1; Id <= 4; ++Id)
+                Spoken << Game->TokenButton(Id)->accessibleName();
+            return Spoken;
+        };
+        AnswerModal([&] { ClickArrow(*Game, ShortestWin.back().Direction); }, [&](QWidget *Box) {
+            Told = Names();
+            QTest::keyClick(Box, Qt::Key_Escape);
+        });
+        QVERIFY(!Game->isVisible());
+        QCOMPARE(Names(), Told);
     }
 
     // Rules and Authors open over the game; the game window takes no input meanwhile, its clock

@@ -179,7 +179,7 @@ struct TRandomPlayer {
                 ++Count;
                 ++Presses;
                 TWinWatch Watch;
-                Model.MoveToken(*Model.TokenById(Model.Selected), TDirection(Direction), Watch);
+                Model.Press(TDirection(Direction), Watch);
                 if (Watch.Won) {
                     ModalsExpected = 1;
                     CloseExpected = WinExpected = true;
@@ -458,7 +458,7 @@ private slots:
             if (Pick < 4) {
                 const TDirection Direction = TDirection(Random.bounded(4));
                 TGame After = Model;
-                After.MoveToken(*After.TokenById(After.Selected), Direction, Watch);
+                After.Press(Direction, Watch);
                 // A win would end the game halfway through the storm.
                 if (Watch.Won) {
                     Plan(Game->BitBtn2);

@@ -63,7 +63,7 @@ std::string Run(TGame &Game, std::string_view Line, std::string &Output)
         if (!Direction)
             return "press takes one of Up, Down, Left or Right";
         TCallLog Log;
-        Game.MoveToken(*Game.TokenById(Game.Selected), *Direction, Log);
+        Game.Press(*Direction, Log);
         for (const std::string &Call : Log.Calls)
             Output += Call + "\n";
         Output += "state " + StateText(Game) + "\n";

@@ -86,23 +86,9 @@ private slots:
         Bad("press lower-case", "press up", "press takes one of Up, Down, Left or Right");
         Bad("press a direction code", "press 0", "press takes one of Up, Down, Left or Right");
         Bad("press twice", "press Up Up", "press takes one of Up, Down, Left or Right");
-        Bad("layout without placements", "layout", "token A not placed");
+        // The layout's own refusals are the parser's, pinned in test_board: one shows it passed on.
         Bad("layout missing a token", "layout A=1,4 B=1,2 C=5,2", "token D not placed");
-        Bad("layout naming a token twice", "layout A=1,4 B=1,2 C=5,2 A=2,2", "token A placed twice");
-        Bad("layout with a fifth token", "layout A=1,4 B=1,2 C=5,2 D=5,4 E=1,1",
-            "'E=1,1' is not a placement like A=1,4");
-        Bad("layout with a selection", "layout A=1,4 B=1,2 C=5,2 D=5,4 selected=B",
-            "'selected=B' is not a placement like A=1,4");
-        Bad("layout on one square", "layout A=1,4 B=1,4 C=5,2 D=5,4", "tokens A and B both on (1,4)");
-        Bad("layout on a portal", "layout A=1,4 B=1,2 C=5,2 D=3,5", "'D=3,5': (3,5) is a portal");
-        Bad("layout column 0", "layout A=0,4 B=1,2 C=5,2 D=5,4", "'A=0,4': column and row must each be 1..5");
-        Bad("layout row 6", "layout A=1,6 B=1,2 C=5,2 D=5,4", "'A=1,6': column and row must each be 1..5");
-        Bad("layout number that overflows", "layout A=1,4 B=1,99999999999999999999999 C=5,2 D=5,4",
-            "'B=1,99999999999999999999999': column and row must each be 1..5");
-        Bad("layout without a comma", "layout A=14 B=1,2 C=5,2 D=5,4", "'A=14' is not a placement like A=1,4");
         Bad("NUL bytes", QByteArray("sta\0te", 6), "unknown command 'sta\\x00te'" + Usage);
-        Bad("NUL byte in a layout", QByteArray("layout A=1,4\0 B=1,2 C=5,2 D=5,4", 32),
-            "'A=1,4\\x00': column and row must each be 1..5");
         Bad("invalid UTF-8", "\xc3\x28 \xff", "unknown command '\\xc3('" + Usage);
         Bad("Cyrillic command", "сброс",
             "unknown command '\\xd1\\x81\\xd0\\xb1\\xd1\\x80\\xd0\\xbe\\xd1\\x81'" + Usage);
