@@ -400,7 +400,7 @@ int main(int argc, char *argv[])
 {
     QApplication Application(argc, argv);
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        qCritical("these tests read an X screen: run them through tests/e2e/x-session with QT_QPA_PLATFORM=xcb");
+        qCritical("these tests read an X screen: run them through harness/x-session with QT_QPA_PLATFORM=xcb");
         return 1;
     }
     TDesktopPlayTest Test;
