@@ -103,6 +103,9 @@ TStaticText::TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QStr
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Also when magnified, where the 1× pass would otherwise paint a background of its own.
     setAttribute(Qt::WA_NoSystemBackground);
+    // In the window's text colour. Qt would take the button text for a text on the button face
+    // the window is drawn in; the two differ in some desktops' palettes.
+    setForegroundRole(QPalette::WindowText);
 }
 
 void TStaticText::paintEvent(QPaintEvent *Event)

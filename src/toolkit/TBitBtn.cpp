@@ -123,6 +123,14 @@ QSize TBitBtn::sizeHint() const
     return ContentSize() + QSize(2 * FocusInset + 2, 2 * FocusInset + 2);
 }
 
+QRect TBitBtn::GlyphBounds() const
+{
+    // Glyph and caption are centred together on the whole button, so a glyph as large as the
+    // button covers its edges too, and a larger one shows its middle, cut at the button's edges.
+    const int Shift = isDown() ? 1 : 0;
+    return {QPoint((width() - ContentSize().width()) / 2 + Shift, (height() - Face.height()) / 2 + Shift), Face.size()};
+}
+
 bool TBitBtn::event(QEvent *Event)
 {
     // Qt's own mnemonic handling clicks 100 ms later, after showing the button down; the original
@@ -163,7 +171,7 @@ void TBitBtn::paintEvent(QPaintEvent *Event)
         return;
     // A button that only moves, as a token does at every pixel of its way, shows its last drawing
     // again rather than drawing itself anew.
-    const TLook Look{size(), hasFocus(), isDown(), text()};
+    const TLook Look{size(), hasFocus(), isDown(), text(), palette().currentColorGroup()};
     if (Drawn.isNull() || Look != DrawnLook) {
         Drawn = QImage(size(), QImage::Format_RGB32);
         QPainter Drawing(&Drawn);
@@ -203,18 +211,14 @@ void TBitBtn::Draw(QPainter &Painter) const
     }
     Painter.fillRect(Inside, Colours.color(QPalette::Button));
 
-    // Glyph and caption are centred together on the whole button, so a glyph as large as the
-    // button covers its edges too, and a larger one shows its middle, cut at the button's edges.
-    const QSize Content = ContentSize();
-    const QPoint Shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
-    const int ContentLeft = (width() - Content.width()) / 2 + Shift.x();
-    Painter.drawImage(ContentLeft, (height() - Face.height()) / 2 + Shift.y(), Face);
+    const QRect Glyph = GlyphBounds();
+    Painter.drawImage(Glyph.topLeft(), Face);
     if (!text().isEmpty()) {
         const QFontMetrics Metrics = fontMetrics();
         const TShownCaption Shown = ShownCaption(text());
         const QSize Caption = Metrics.size(0, Shown.Text);
-        const QPoint CaptionTopLeft(ContentLeft + Face.width() + GlyphGap,
-                                    (height() - Caption.height()) / 2 + Shift.y());
+        const QPoint CaptionTopLeft(Glyph.right() + 1 + GlyphGap,
+                                    (height() - Caption.height()) / 2 + (isDown() ? 1 : 0));
         Painter.setPen(Colours.color(QPalette::WindowText));
         Painter.drawText(QRect(CaptionTopLeft, Caption), Qt::AlignCenter, Shown.Text);
         if (Shown.Accelerator >= 0)

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QPalette>
 
 class QPainter;
 
@@ -33,6 +34,9 @@ public:
     void Repaint();
 
     QSize sizeHint() const override;
+    // Where the glyph is drawn in the button as it is now, pressed or not; a glyph larger than the
+    // button reaches past its edges.
+    QRect GlyphBounds() const;
 
 protected:
     bool event(QEvent *Event) override;
@@ -51,12 +55,14 @@ private:
     // What the button showed when it last drew itself, and that drawing. The kept drawing is right
     // only while every input of Draw is held in TLook or raises a change event when it changes (the
     // palette, the font and the enabled state do, and changeEvent drops the drawing): a new input of
-    // Draw must join TLook or come with such an event, or the button shows a stale face.
+    // Draw must join TLook or come with such an event, or the button shows a stale face. The colour
+    // group is held because the window's activation reaches its controls as no change event.
     struct TLook {
         QSize Size;
         bool Focused = false;
         bool Down = false;
         QString Caption;
+        QPalette::ColorGroup Colours = QPalette::Active;
         bool operator==(const TLook &) const = default;
     };
     TLook DrawnLook;

@@ -2,6 +2,10 @@
 #include "WindowGrabs.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder)
+bool GrabWindowsAt(const QString &Probe, double Factor, const QString &Folder)
 {
     QProcess Process;
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
@@ -20,7 +24,7 @@ bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder)
         // scale would override the density.
         for (const QString &Item : GrabEnvironment)
             Environment.remove(Item.section(u'=', 0, 0));
-        Environment.insert(u"QT_FONT_DPI"_s, QString::number(96 * Factor));
+        Environment.insert(u"QT_FONT_DPI"_s, QString::number(qRound(96 * Factor)));
     } else {
         // The grab environment with the factor for its scale of 1: the factor alone sets the
         // ratio, and the machine's display and its settings play no part.
@@ -36,24 +40,52 @@ bool GrabWindowsAt(const QString &Probe, int Factor, const QString &Folder)
         && Process.exitCode() == 0;
 }
 
+QImage SettledPicture(QWidget &Window, TRepaint Repaint)
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        return Window.grab().toImage();
+    const auto Grab = [&] {
+        if (Repaint == TRepaint::First)
+            Window.repaint();
+        return Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage();
+    };
+    QImage Shown = Grab();
+    for (int Try = 0; Try < 50; ++Try) {
+        QTest::qWait(100);
+        const QImage Again = Grab();
+        if (Again == Shown)
+            return Shown;
+        Shown = Again;
+    }
+    return {};
+}
+
 QImage GrabOf(const QString &File)
 {
     return QImage(File).convertToFormat(QImage::Format_RGB32);
 }
 
-QRegion MaskedPartOf(const QString &GrabFile)
+namespace {
+
+QRegion PartsBeside(const QString &GrabFile, const QString &Suffix)
 {
     const QFileInfo Grab(GrabFile);
-    QFile Masks(Grab.dir().filePath(Grab.completeBaseName() + u".masked"_s));
-    QRegion Masked;
-    if (!Masks.open(QIODevice::ReadOnly | QIODevice::Text))
-        return Masked;
-    QTextStream Lines(&Masks);
+    QFile File(Grab.dir().filePath(Grab.completeBaseName() + Suffix));
+    QRegion Parts;
+    if (!File.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Parts;
+    QTextStream Lines(&File);
     int Left, Top, Width, Height;
     while ((Lines >> Left >> Top >> Width >> Height).status() == QTextStream::Ok)
-        Masked += QRect(Left, Top, Width, Height);
-    return Masked;
+        Parts += QRect(Left, Top, Width, Height);
+    return Parts;
 }
+
+} // namespace
+
+QRegion MaskedPartOf(const QString &GrabFile) { return PartsBeside(GrabFile, u".masked"_s); }
+
+QRegion FixedPartsOf(const QString &GrabFile) { return PartsBeside(GrabFile, u".fixed"_s); }
 
 int DifferingPixels(const QImage &Left, const QImage &Right, const QRegion &Masked)
 {

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QMessageBox>
 
 namespace {
@@ -150,6 +151,40 @@ private slots:
         QCOMPARE(ColourAt(Grab, 2, 193), Maroon);
         QVERIFY(ColourAt(Grab, 1, 65) != Grey && ColourAt(Grab, 64, 128) != Grey);
         QCOMPARE(ColourAt(Grab, 2, 65), 0x008000u);
+    }
+
+    // Qt 6.8's GTK theme greys the inactive group's window text. The command buttons drawn while
+    // their window was inactive kept that drawing, grey captions that read as disabled, once the
+    // window became active.
+    void CommandCaptionsTakeTheActiveTextColourOnceTheWindowIsActive()
+    {
+        TGameFixture Game;
+        QWidget Other;
+        Other.show();
+        Other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Other));
+        // The palette comes while the game window is inactive, as a platform theme's does before
+        // the window is first shown: every drawing is made anew in the inactive colours.
+        const QPalette Before = QApplication::palette();
+        QPalette GreyWhenInactive = Before;
+        constexpr QRgb InactiveText = 0xFF929595;
+        GreyWhenInactive.setColor(QPalette::Inactive, QPalette::WindowText, QColor(InactiveText));
+        QApplication::setPalette(GreyWhenInactive);
+        const auto RestorePalette = qScopeGuard([&] { QApplication::setPalette(Before); });
+        TBitBtn *const Commands[] = {Game->BitBtn5, Game->BitBtn4, Game->BitBtn3, Game->BitBtn1};
+        // A new application palette reaches the controls through the event loop.
+        QVERIFY(QTest::qWaitFor([&] { return Game->BitBtn1->palette() == GreyWhenInactive; }));
+        for (TBitBtn *Command : Commands)
+            QVERIFY(ColoursOf(Command->grab().toImage()).contains(InactiveText));
+
+        Game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Game.Form.get()));
+        const QRgb ActiveText = Game->palette().color(QPalette::Active, QPalette::WindowText).rgb();
+        for (TBitBtn *Command : Commands) {
+            const QSet<QRgb> Shown = ColoursOf(Command->grab().toImage());
+            QVERIFY2(!Shown.contains(InactiveText), qPrintable(Command->objectName()));
+            QVERIFY(Shown.contains(ActiveText));
+        }
     }
 
     void TabVisitsTheControlsInOrderAndWraps()

@@ -1,12 +1,15 @@
 // The game, Rules and About windows at 1× are, pixel for pixel, the pictures kept in
 // tests/references, on every Debian release the game is built on; the clock is left out. A failure
-// writes the grab and a picture of the difference under the build folder and says where.
+// writes the grab and a picture of the difference under the build folder and says where. The
+// same grabs pass window_colours_check, which desktops' grabs are held to.
 #include "Colours.h"
+#include "SystemColours.h"
 #include "WindowGrabs.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,7 +110,36 @@ private slots:
         QCOMPARE(DifferingPixels(Altered, Grab, Masked), 0);
     }
 
+    // window_colours_check finds the grabs, drawn in Qt's own palette, their references recoloured
+    // into it; told the windows were drawn with another button face, it finds them differing.
+    void TheColoursCheckHoldsTheGrabsToTheRecolouredReferences()
+    {
+        QCOMPARE(RunColoursCheck(Grabs.path()), 0);
+        const QString PaletteFile = Grabs.filePath(QLatin1String(ProbeGrab::PaletteFile));
+        const std::optional<QPalette> Drawn = ReadPalette(PaletteFile);
+        QVERIFY(Drawn);
+        QPalette Other = *Drawn;
+        Other.setColor(QPalette::Active, QPalette::Button, QColor(0x123456));
+        QVERIFY(WritePalette(Other, PaletteFile));
+        QCOMPARE(RunColoursCheck(Grabs.path()), 1);
+        QVERIFY(WritePalette(*Drawn, PaletteFile));
+    }
+
 private:
+    static int RunColoursCheck(const QString &Folder)
+    {
+        QProcess Check;
+        Check.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Check.start(QStringLiteral(WINDOW_COLOURS_CHECK), {References.path(), Folder});
+        if (!Check.waitForFinished(60'000) || Check.exitStatus() != QProcess::NormalExit)
+            return -1;
+        // A line for each window, whatever the outcome.
+        const QList<QByteArray> Lines = Check.readAllStandardOutput().trimmed().split('\n');
+        if (Lines.size() != qsizetype(ProbeGrab::All.size()))
+            return -1;
+        return Check.exitCode();
+    }
+
     static void AddWindows()
     {
         QTest::addColumn<QString>("Window");
