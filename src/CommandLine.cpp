@@ -2,6 +2,7 @@
 // so that they work wherever the program is installed, a desktop or none.
 #include "CommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -30,19 +31,30 @@ Environment:
 More in the manual page: man 6 pyatipol
 )";
 
+// A full disk, a closed pipe or /dev/full: the answer did not arrive, and a script asking must
+// not take it for one.
+int Written(const char *What)
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    const int Error = errno;
+    std::fprintf(stderr, "pyatipol: cannot write the %s: %s\n", What, std::strerror(Error));
+    return 1;
+}
+
 } // namespace
 
-bool AnswerCommandLine(int argc, char **argv)
+std::optional<int> AnswerCommandLine(int argc, char **argv)
 {
     for (int Index = 1; Index < argc; ++Index) {
         if (std::strcmp(argv[Index], "--help") == 0) {
             std::fputs(Help, stdout);
-            return true;
+            return Written("help");
         }
         if (std::strcmp(argv[Index], "--version") == 0) {
             std::printf("pyatipol (Пятиполь) %s\n", PUZ_VERSION);
-            return true;
+            return Written("version");
         }
     }
-    return false;
+    return std::nullopt;
 }

@@ -2,6 +2,10 @@
 // --version.
 #pragma once
 
+#include <optional>
+
 // Prints the help or the version when the arguments ask for either (the first one asked for) and
-// says so; any other argument is left to Qt or ignored. Needs no application object or display.
-bool AnswerCommandLine(int argc, char **argv);
+// gives the exit status: 0, or 1 with a message on standard error when the answer could not be
+// written. Nothing when neither is asked for: any other argument is left to Qt or ignored. Needs
+// no application object or display.
+std::optional<int> AnswerCommandLine(int argc, char **argv);

@@ -8,6 +8,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The version as the About window has always shown it, major and minor, the minor in two digits:
+// 1.0.0 is "1.00". A release that only mends (1.0.1) leaves the window as it was.
+QString VersionLine()
+{
+    return u"Версия : %1.%2"_s.arg(PUZ_VERSION_MAJOR).arg(PUZ_VERSION_MINOR, 2, 10, QChar(u'0'));
+}
+
+} // namespace
+
 TAboutForm::TAboutForm() : TForm(u"Авторы"_s, {321, 168}, TBorderStyle::Sizeable, {})
 {
     setFont(SansSerifFont(11, false));
@@ -24,9 +35,9 @@ TAboutForm::TAboutForm() : TForm(u"Авторы"_s, {321, 168}, TBorderStyle::Si
     Bevel1      = NewBevel(this, "Bevel1",                {  8,   8, 81, 81}, TBevelShape::Frame, TBevelStyle::Raised);
     StaticText1 = NewBoldText(this, "StaticText1",        { 96,  56},         u"Разработчик : команда Пятиполя"_s);
     StaticText2 = NewBoldText(this, "StaticText2",        { 96,   8},         u"Програмный продукт : Пятиполь"_s);
-    StaticText3 = NewBoldText(this, "StaticText3",        { 96,  32},         u"Версия : 1.00"_s);
+    StaticText3 = NewBoldText(this, "StaticText3",        { 96,  32},         VersionLine());
     StaticText4 = NewBoldText(this, "StaticText4",        { 96,  80},         u"Тестирование : команда Пятиполя"_s);
-    StaticText5 = NewBoldText(this, "StaticText5",        { 96, 104},         u"Год выпуска : 2026"_s);
+    StaticText5 = NewBoldText(this, "StaticText5",        { 96, 104},         u"Год выпуска : %1"_s.arg(PUZ_RELEASE_YEAR));
     Bevel2      = NewBevel(this, "Bevel2",                {  0, 128, 321, 9}, TBevelShape::TopLine, TBevelStyle::Lowered);
     BitBtn1     = NewOkBitBtn(this,                       {120, 136, 81, 25}, OkGlyph());
     BitBtn1->setObjectName(u"BitBtn1"_s);

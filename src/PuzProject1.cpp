@@ -7,8 +7,8 @@
 
 int main(int argc, char *argv[])
 {
-    if (AnswerCommandLine(argc, argv))
-        return 0;
+    if (const std::optional<int> Status = AnswerCommandLine(argc, argv))
+        return *Status;
     PrepareApplication(argc, argv);
     QApplication Application(argc, argv);
     const TProgram Program;

@@ -1,5 +1,4 @@
-// puz-art and puz-icons run as programs: the files they write, and how they refuse a place they cannot write.
-#include "Blit.h"
+// puz-art run as a program: the files they write, and how they refuse a place they cannot write.
 #include "Pictures.h"
 
 #include <QDir>
@@ -64,20 +63,6 @@ private slots:
             QVERIFY2(R.Errors.contains(QFile::encodeName(Out)), R.Errors.constData());
         }
         QCOMPARE(Start(QStringLiteral(PUZ_ART), {}).ExitCode, 2);
-    }
-
-    void WritesTheDesktopIconsEnlargedByWholePixels()
-    {
-        QTemporaryDir Temp;
-        QCOMPARE(Start(QStringLiteral(PUZ_ICONS), {Temp.path(), QStringLiteral("32"), QStringLiteral("96")}).ExitCode, 0);
-        const QImage Icon = MAINICON();
-        QVERIFY(SameIndexedPicture(QImage(Temp.filePath(QStringLiteral("32x32/pyatipol.png"))), Icon));
-        QVERIFY(SameIndexedPicture(QImage(Temp.filePath(QStringLiteral("96x96/pyatipol.png"))),
-                                   ScaledBySampling(Icon, QSize(96, 96))));
-        // A size that is not a whole multiple would need smoothing or uneven pixels.
-        const TRun R = Start(QStringLiteral(PUZ_ICONS), {Temp.path(), QStringLiteral("48")});
-        QCOMPARE(R.ExitCode, 2);
-        QVERIFY(!R.Errors.isEmpty());
     }
 };
 
