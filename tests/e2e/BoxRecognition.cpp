@@ -7,10 +7,12 @@
 #include "MessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -64,8 +66,12 @@ std::optional<TConfirmationButtons> ConfirmationBoxButtons(const QImage &Box, co
         return std::nullopt;
     const TConfirmationButtons Buttons{PlaceIn(Reference, Yes), PlaceIn(Reference, No)};
     // The default button and the focus draw their own frames; inside those, each button shows its
-    // own text, or the box has another button there.
-    for (const QRect &Button : {Buttons.Yes, Buttons.No}) {
+    // own text, or the box has another button there. A desktop's own style (Breeze, under the
+    // Plasma platform theme) fills the focused default button instead, which the reference, never
+    // focused, does not show: there only No is compared, which still tells the order. Qt's own
+    // style is the test's pinned look, where both are.
+    const bool QtsOwnStyle = QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) == 0;
+    for (const QRect &Button : QtsOwnStyle ? QList{Buttons.Yes, Buttons.No} : QList{Buttons.No}) {
         const QRect Inside = Button.adjusted(4, 4, -4, -4);
         if (Box.copy(Inside) != Drawing.copy(Inside))
             return std::nullopt;

@@ -27,7 +27,7 @@ std::optional<QString> RunTool(const QString &Tool, const QStringList &Arguments
 {
     QProcess Process;
     Process.start(Tool, Arguments);
-    if (!Process.waitForFinished(ToolTimeout)) {
+    if (!Process.waitForFinished(MachineTime(ToolTimeout))) {
         qWarning("%s %s did not finish: %s", qPrintable(Tool), qPrintable(Arguments.join(u' ')),
                  qPrintable(Process.errorString()));
         Process.kill();
@@ -87,7 +87,7 @@ QMargins FrameExtents(TWindowId Window)
 
 QRect SettledOuter(TWindowId Window)
 {
-    constexpr int Still = 300, Timeout = 5000;
+    const int Still = MachineTime(300), Timeout = MachineTime(5000);
     QElapsedTimer Clock, Unchanged;
     Clock.start();
     Unchanged.start();

@@ -3,6 +3,8 @@
 // extension (xdotool), and pixels read back from the screen.
 #pragma once
 
+#include "MachineTime.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
@@ -46,22 +48,24 @@ void TypeKeys(const QStringList &Keys);
 QRect ScreenArea();
 QImage GrabScreen(QRect Area);
 
+
 // Polls Condition about every 10 ms, letting Qt events run meanwhile, until it holds or Timeout
-// milliseconds have passed; tells whether it came to hold.
+// milliseconds (MachineTime) have passed; tells whether it came to hold.
 template <typename TCondition>
 bool WaitFor(TCondition Condition, int Timeout)
 {
-    return QTest::qWaitFor(Condition, Timeout);
+    return QTest::qWaitFor(Condition, MachineTime(Timeout));
 }
 
-// Holds the condition has held throughout Duration milliseconds, checked about every 10 ms: for
-// things that must not happen, such as a window closing on Esc.
+// Holds the condition has held throughout Duration milliseconds (MachineTime), checked about every
+// 10 ms: for things that must not happen, such as a window closing on Esc.
 template <typename TCondition>
 bool HoldsFor(TCondition Condition, int Duration)
 {
     QElapsedTimer Clock;
     Clock.start();
-    while (Clock.elapsed() < Duration) {
+    const int Limit = MachineTime(Duration);
+    while (Clock.elapsed() < Limit) {
         if (!Condition())
             return false;
         QTest::qWait(10);

@@ -16,7 +16,7 @@ TGameOnScreen::~TGameOnScreen()
 {
     if (Process.state() != QProcess::NotRunning) {
         Process.kill();
-        Process.waitForFinished(5000);
+        Process.waitForFinished(MachineTime(5000));
     }
 }
 
@@ -33,7 +33,7 @@ bool TGameOnScreen::Start()
     Process.setProcessChannelMode(QProcess::MergedChannels);
     Launched.start();
     Process.start(QStringLiteral(PYATIPOL), {});
-    if (!Process.waitForStarted(StartTimeout)) {
+    if (!Process.waitForStarted(MachineTime(StartTimeout))) {
         qWarning("the program did not start: %s", qPrintable(Process.errorString()));
         return false;
     }
@@ -63,7 +63,7 @@ TWindowId TGameOnScreen::WaitForWindow(const QString &Title, int Timeout) const
         },
         Timeout);
     if (!Found) {
-        qWarning("no window \"%s\" within %d ms", qPrintable(Title), Timeout);
+        qWarning("no window \"%s\" within %d ms", qPrintable(Title), MachineTime(Timeout));
         return 0;
     }
     return WaitForFocus(Found) ? Found : 0;
@@ -79,14 +79,14 @@ bool TGameOnScreen::WaitForFocus(TWindowId Focus, int Timeout) const
 {
     if (WaitFor([&] { return FocusedWindow() == Focus; }, Timeout))
         return true;
-    qWarning("window %llu did not take the keyboard focus within %d ms", Focus, Timeout);
+    qWarning("window %llu did not take the keyboard focus within %d ms", Focus, MachineTime(Timeout));
     return false;
 }
 
 bool TGameOnScreen::EndsWithSuccess(int Timeout)
 {
-    if (!Process.waitForFinished(Timeout)) {
-        qWarning("the program did not end within %d ms", Timeout);
+    if (!Process.waitForFinished(MachineTime(Timeout))) {
+        qWarning("the program did not end within %d ms", MachineTime(Timeout));
         return false;
     }
     if (Process.exitStatus() != QProcess::NormalExit || Process.exitCode() != 0) {

@@ -32,7 +32,7 @@ public:
     void ClickToken(const TGame &Game, std::uint8_t Id) const;
 
     // Waits for a visible window of the program with this title, and for it to take the keyboard
-    // focus; 0 if it does not come within Timeout milliseconds.
+    // focus; 0 if it does not come within Timeout milliseconds (MachineTime).
     TWindowId WaitForWindow(const QString &Title, int Timeout = 10000) const;
     bool WaitForFocus(TWindowId Focus, int Timeout = 5000) const;
     // Whether a search for windows with this title surely finds none.

@@ -187,7 +187,7 @@ class OrcaSpeechTest(unittest.TestCase):
     def keys(self, *names):
         # A name alone is pressed and released; "keydown" or "keyup" first does only that.
         command = list(names) if names[0] in ('keydown', 'keyup') else ['key', *names]
-        subprocess.run(['xdotool', *command], check=True, timeout=10)
+        subprocess.run(['xdotool', *command], check=True, timeout=10 * waiting.slowness())
 
     def focus(self, name):
         # Tab or Shift+Tab, whichever is the shorter way round, each waited for until Orca has named

@@ -1,6 +1,8 @@
 // The game, Rules and About windows grabbed by the grab probe, and pictures compared pixel by pixel.
 #include "WindowGrabs.h"
 
+#include "MachineTime.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,7 +38,7 @@ bool GrabWindowsAt(const QString &Probe, double Factor, const QString &Folder)
     Process.setProcessEnvironment(Environment);
     Process.setProcessChannelMode(QProcess::ForwardedChannels);
     Process.start(Probe, {Folder});
-    return Process.waitForFinished(60'000) && Process.exitStatus() == QProcess::NormalExit
+    return Process.waitForFinished(MachineTime(60'000)) && Process.exitStatus() == QProcess::NormalExit
         && Process.exitCode() == 0;
 }
 

@@ -1,9 +1,10 @@
 // Pictures and expected screens for the toolkit tests, written as character grids with a legend,
-// a palette whose every colour role is told apart by its own letter, and the style some platform
-// themes give.
+// a palette whose every colour role is told apart by its own letter, the font they draw text in,
+// and the style some platform themes give.
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPalette>
@@ -33,6 +34,16 @@ inline void UseTestPalette()
     for (const auto &[Role, Letter] : Roles)
         Palette.setColor(Role, QColor(PaletteLegend.value(Letter)));
     QApplication::setPalette(Palette);
+}
+
+// The machine's default font is its desktop's (DejaVu Sans on a bare system, Noto Sans or Cantarell
+// on a desktop), and its height moves ink and carets: tests that draw text in the default font draw
+// it in DejaVu Sans, at the default size. The build depends on fonts-dejavu-core for them.
+inline void UseTestFont()
+{
+    QFont Font = QApplication::font();
+    Font.setFamilies({QStringLiteral("DejaVu Sans")});
+    QApplication::setFont(Font);
 }
 
 inline QImage GridImage(const QStringList &Rows, const TLegend &Legend)

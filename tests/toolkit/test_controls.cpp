@@ -1,4 +1,6 @@
 // The simple controls: bevels, shapes, pictures, edit boxes, labels, static texts and the timer.
+// Pinned: the test palette and the test font (Fixtures.h), whatever the desktop's; the style and
+// platform theme are the grab environment's, Qt's own.
 #include "Accessibility.h"
 #include "Colours.h"
 #include "Controls.h"
@@ -49,7 +51,11 @@ protected:
 class TControlsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { UseTestPalette(); }
+    void initTestCase()
+    {
+        UseTestPalette();
+        UseTestFont();
+    }
 
     void BevelsDrawTheirShapeInShadowAndHighlight()
     {
