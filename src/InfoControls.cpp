@@ -5,9 +5,8 @@
 
 TStaticText *NewBoldText(QWidget *Window, const char *Name, QPoint TopLeft, const QString &Caption)
 {
-    auto *Text = new TStaticText(Window, TopLeft, 17, Caption);
     // Both windows use the 11-px window font; their texts stand out from the button's caption.
-    Text->setFont(SansSerifFont(11, true));
+    auto *Text = new TStaticText(Window, TopLeft, 17, Caption, SansSerifFont(11, true));
     Text->setObjectName(QLatin1String(Name));
     return Text;
 }

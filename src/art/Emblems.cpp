@@ -1,6 +1,6 @@
 // The 64 × 64 board pictures and the program icon, computed from the geometry of their strokes and circles.
+#include "Drawings.h"
 #include "Palette.h"
-#include "Pictures.h"
 
 #include <cmath>
 #include <numbers>
@@ -129,65 +129,52 @@ void Disc(QImage &Picture, int Low, int High, TColour C)
 
 } // namespace
 
-// The windows show these pictures over and over (token C six times at start-up), and drawing one
-// from its geometry takes about a millisecond: each is drawn once, and callers share it (a copy of
-// a QImage is shallow, and a caller that changes its copy gets one of its own).
+namespace Drawn {
 
 QImage TokenAPicture()
 {
-    static const QImage Picture = TokenPicture(TColour::Maroon, TColour::Red, TColour::Silver, SpiralA);
-    return Picture;
+    return TokenPicture(TColour::Maroon, TColour::Red, TColour::Silver, SpiralA);
 }
 
 QImage TokenBPicture()
 {
-    static const QImage Picture = TokenPicture(TColour::Green, TColour::Lime, TColour::Grey, SquareB);
-    return Picture;
+    return TokenPicture(TColour::Green, TColour::Lime, TColour::Grey, SquareB);
 }
 
 QImage TokenCPicture()
 {
-    static const QImage Picture = TokenPicture(TColour::Olive, TColour::Yellow, TColour::Silver, DoubleSpiralC);
-    return Picture;
+    return TokenPicture(TColour::Olive, TColour::Yellow, TColour::Silver, DoubleSpiralC);
 }
 
 QImage TokenDPicture()
 {
-    static const QImage Picture = TokenPicture(TColour::Navy, TColour::Blue, TColour::Silver, HookD);
-    return Picture;
+    return TokenPicture(TColour::Navy, TColour::Blue, TColour::Silver, HookD);
 }
 
 QImage CentrePicture()
 {
-    static const QImage Picture = [] {
-        QImage Centre = TokenCPicture();
-        for (int Y = 0; Y < Centre.height(); ++Y)
-            for (int X = 0; X < Centre.width(); ++X) {
-                const TColour C = PixelColour(Centre, X, Y);
-                SetPixel(Centre, X, Y,
-                         C == TColour::Olive ? TColour::Grey : C == TColour::Yellow ? TColour::Silver : C);
-            }
-        return Centre;
-    }();
-    return Picture;
+    QImage Centre = TokenCPicture();
+    for (int Y = 0; Y < Centre.height(); ++Y)
+        for (int X = 0; X < Centre.width(); ++X) {
+            const TColour C = PixelColour(Centre, X, Y);
+            SetPixel(Centre, X, Y, C == TColour::Olive ? TColour::Grey : C == TColour::Yellow ? TColour::Silver : C);
+        }
+    return Centre;
 }
 
 QImage PortalPicture()
 {
     // Back to front; each line is a disc covered by the next one inside it. The outer two circles are
     // centred between pixels, the inner ones on the pixel (31, 31).
-    static const QImage Picture = [] {
-        QImage Portal = BlankPicture(64, 64, TPalette::Standard, TColour::Grey);
-        Disc(Portal, 0, 63, TColour::Black);
-        Disc(Portal, 1, 62, TColour::Silver);
-        Disc(Portal, 9, 54, TColour::Black);
-        Disc(Portal, 11, 52, TColour::Grey);
-        Disc(Portal, 19, 43, TColour::Black);
-        Disc(Portal, 21, 41, TColour::Silver);
-        Disc(Portal, 29, 33, TColour::Black);
-        return Portal;
-    }();
-    return Picture;
+    QImage Portal = BlankPicture(64, 64, TPalette::Standard, TColour::Grey);
+    Disc(Portal, 0, 63, TColour::Black);
+    Disc(Portal, 1, 62, TColour::Silver);
+    Disc(Portal, 9, 54, TColour::Black);
+    Disc(Portal, 11, 52, TColour::Grey);
+    Disc(Portal, 19, 43, TColour::Black);
+    Disc(Portal, 21, 41, TColour::Silver);
+    Disc(Portal, 29, 33, TColour::Black);
+    return Portal;
 }
 
 QImage MAINICON()
@@ -196,3 +183,5 @@ QImage MAINICON()
     DrawEmblem(Picture, DoubleSpiralC, TColour::Yellow, 2);
     return Picture;
 }
+
+} // namespace Drawn

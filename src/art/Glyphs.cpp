@@ -1,6 +1,6 @@
 // The small button glyphs, drawn as character grids, and the embossed outlines of their disabled frames.
+#include "Drawings.h"
 #include "Palette.h"
-#include "Pictures.h"
 
 #include <algorithm>
 #include <cassert>
@@ -251,6 +251,8 @@ QImage DownFrame()
 
 } // namespace
 
+namespace Drawn {
+
 QImage LeftGlyph()
 {
     return TwoFrames(LeftFrame());
@@ -301,3 +303,5 @@ QImage OkGlyph()
 {
     return TwoFrames(FromGrid(OkRows));
 }
+
+} // namespace Drawn

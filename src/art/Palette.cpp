@@ -36,16 +36,29 @@ int IndexOf(const QImage &Picture, TColour C)
     return Index;
 }
 
+QList<QRgb> ColourTable(TPalette Kind)
+{
+    QList<QRgb> Table;
+    for (TColour C : Kind == TPalette::Glyph ? GlyphEntries : StandardEntries)
+        Table.append(Opaque(C));
+    return Table;
+}
+
 } // namespace
 
 QImage BlankPicture(int Width, int Height, TPalette Kind, TColour Background)
 {
     QImage Picture(Width, Height, QImage::Format_Indexed8);
-    QList<QRgb> Table;
-    for (TColour C : Kind == TPalette::Glyph ? GlyphEntries : StandardEntries)
-        Table.append(Opaque(C));
-    Picture.setColorTable(Table);
+    Picture.setColorTable(ColourTable(Kind));
     Picture.fill(uint(IndexOf(Picture, Background)));
+    return Picture;
+}
+
+QImage StoredPicture(int Width, int Height, TPalette Kind, const unsigned char *Pixels)
+{
+    // Read in place; a copy is made only should a caller change its picture.
+    QImage Picture(Pixels, Width, Height, Width, QImage::Format_Indexed8);
+    Picture.setColorTable(ColourTable(Kind));
     return Picture;
 }
 

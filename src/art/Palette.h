@@ -34,6 +34,10 @@ enum class TPalette { Standard, Glyph };
 // A Width × Height indexed picture in the given palette, every pixel Background.
 QImage BlankPicture(int Width, int Height, TPalette Kind, TColour Background);
 
+// A Width × Height indexed picture in the given palette over stored pixels, one byte each, row by
+// row; the pixels must outlive every copy of the picture.
+QImage StoredPicture(int Width, int Height, TPalette Kind, const unsigned char *Pixels);
+
 // Pixel access by colour; the colour must be one of the picture's palette.
 void SetPixel(QImage &Picture, int X, int Y, TColour C);
 TColour PixelColour(const QImage &Picture, int X, int Y);

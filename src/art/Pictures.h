@@ -1,19 +1,18 @@
-// Every picture the game shows, each a 16-colour image.
+// Every picture the game shows, each a 16-colour image. The program holds them as they were drawn
+// (Drawings.h) when it was built, so that none is drawn pixel by pixel at start-up.
 #pragma once
 
 #include <QImage>
 
 #include <span>
 
-// 64 × 64, standard 16-colour palette. Drawn once and shared, since the windows show them often.
+// 64 × 64, standard 16-colour palette.
 QImage TokenAPicture();
 QImage TokenBPicture();
 QImage TokenCPicture();
 QImage TokenDPicture();
 QImage PortalPicture();
 QImage CentrePicture();
-
-// The rest are drawn afresh on each call.
 
 // 32 × 16: the normal frame at x 0–15, the disabled frame at x 16–31; olive background.
 QImage LeftGlyph();

@@ -92,9 +92,12 @@ void TEdit::paintEvent(QPaintEvent *Event)
              Colours.color(QPalette::Midlight));
 }
 
-TStaticText::TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption)
-    : QLabel(Caption, Parent)
+TStaticText::TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption, const QFont &Font)
+    : QLabel(Parent)
 {
+    // The font before the text: the text is measured once, in the font it is shown in.
+    setFont(Font);
+    setText(Caption);
     setGeometry({TopLeft, QSize(fontMetrics().horizontalAdvance(Caption), Height)});
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -114,7 +117,7 @@ void TStaticText::paintEvent(QPaintEvent *Event)
 void TStaticText::changeEvent(QEvent *Event)
 {
     QLabel::changeEvent(Event);
-    // The windows set the font after creating the text; its width follows, its left edge stays.
+    // A font set later changes the width too; the left edge stays.
     if (Event->type() == QEvent::FontChange)
         resize(fontMetrics().horizontalAdvance(text()), height());
 }

@@ -28,12 +28,12 @@ private:
     bool CaretShown = false;
 };
 
-// A single-line text placed at its left and top, as wide as the text renders, never wrapped. It
-// draws no background: what its window paints beneath it shows between the letters.
+// A single-line text placed at its left and top, as wide as the text renders in its font, never
+// wrapped. It draws no background: what its window paints beneath it shows between the letters.
 class TStaticText : public QLabel {
     Q_OBJECT
 public:
-    TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption);
+    TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption, const QFont &Font);
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void changeEvent(QEvent *Event) override;

@@ -42,14 +42,15 @@ void TShape::Paint(QPainter &Canvas, QRect Area) const
     Canvas.fillRect(Inside, BrushColour);
 }
 
-TImage::TImage(TForm *Form, QRect Bounds, const QImage &Picture, bool Stretch)
-    : TGraphicControl(Form, Bounds),
-      Shown((Stretch ? ScaledBySampling(Picture, Bounds.size()) : Picture).convertToFormat(QImage::Format_RGB32))
+TImage::TImage(TForm *Form, QRect Bounds, const QImage &Shows, bool Stretched)
+    : TGraphicControl(Form, Bounds), Picture(Shows), Stretch(Stretched)
 {
 }
 
 void TImage::Paint(QPainter &Canvas, QRect) const
 {
+    if (Shown.isNull())
+        Shown = (Stretch ? ScaledBySampling(Picture, BoundsRect().size()) : Picture).convertToFormat(QImage::Format_RGB32);
     // A picture larger than the control is cut at its edges.
     Canvas.drawImage(BoundsRect().topLeft(), Shown, QRect({0, 0}, BoundsRect().size()));
 }

@@ -38,7 +38,11 @@ public:
     TImage(TForm *Form, QRect Bounds, const QImage &Picture, bool Stretch = false);
     void Paint(QPainter &Canvas, QRect Area) const override;
 private:
-    QImage Shown;
+    QImage Picture;
+    bool Stretch;
+    // The picture as painted, made when first painted: the Rules and About windows are made at
+    // start-up and may never be shown.
+    mutable QImage Shown;
 };
 
 // A frame drawn in the button shadow and highlight colours.

@@ -1,7 +1,7 @@
-// The pictures against the sizes, palettes, colours and geometry the game's artwork is defined by.
+// The drawings of the pictures against the sizes, palettes, colours and geometry the game's artwork is defined by.
 #include "Blit.h"
 #include "Colours.h"
-#include "Pictures.h"
+#include "Drawings.h"
 
 #include <QSet>
 #include <QTest>
@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+// Inside Drawn, so that each picture named below is its drawing.
+namespace Drawn {
 namespace {
 
 using TDraw = QImage (*)();
@@ -636,5 +638,7 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TPicturesTest)
+} // namespace Drawn
+
+QTEST_APPLESS_MAIN(Drawn::TPicturesTest)
 #include "test_pictures.moc"

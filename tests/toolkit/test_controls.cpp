@@ -378,10 +378,11 @@ private slots:
     {
         TForm Window(u"Test"_s, {300, 100}, TBorderStyle::Single, {true, true});
         const QString Caption = u"Версия : 1.00"_s;
-        TStaticText Text(&Window, {96, 32}, 17, Caption);
-        QCOMPARE(Text.geometry(), QRect(96, 32, Text.fontMetrics().horizontalAdvance(Caption), 17));
-        QFont Bold = Text.font();
+        QFont Bold = Window.font();
         Bold.setBold(true);
+        TStaticText Text(&Window, {96, 32}, 17, Caption, Bold);
+        QCOMPARE(Text.font(), Bold);
+        QCOMPARE(Text.geometry(), QRect(96, 32, QFontMetrics(Bold).horizontalAdvance(Caption), 17));
         Bold.setPixelSize(24);
         Text.setFont(Bold);
         QCOMPARE(Text.geometry(), QRect(96, 32, QFontMetrics(Bold).horizontalAdvance(Caption), 17));

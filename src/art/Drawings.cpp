@@ -1,5 +1,7 @@
-// The list of every picture.
-#include "Pictures.h"
+// The list of every drawing.
+#include "Drawings.h"
+
+namespace Drawn {
 
 std::span<const TNamedPicture> AllPictures()
 {
@@ -13,3 +15,5 @@ std::span<const TNamedPicture> AllPictures()
     };
     return Pictures;
 }
+
+} // namespace Drawn
