@@ -9,9 +9,10 @@
 // Call before the application object is made: the windows take the desktop's scale as it is, not
 // rounded to a whole factor (TakeDesktopScale). Unless the user named a platform (QT_QPA_PLATFORM
 // or -platform), an X server that DISPLAY names is preferred to native Wayland, whose compositor
-// neither lets the windows be placed nor, in weston, keeps up with the pixel-by-pixel animation. Should no window system be reachable, the process ends here or while
-// the application object is made, with one line on standard error and exit status 1. On X the
-// windows' pixels reach the server without shared memory.
+// neither lets the windows be placed nor, in weston, keeps up with the pixel-by-pixel animation.
+// Should no window system be reachable, the process ends here or while the application object is
+// made, with one line on standard error and exit status 1. On X the windows' pixels reach the
+// server without shared memory.
 void PrepareApplication(int argc, char **argv);
 // The scale part alone, for the test probes that draw the windows as the program does.
 void TakeDesktopScale();
