@@ -2,10 +2,16 @@
 #include "Desktop.h"
 
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -73,16 +79,19 @@ QRect ClientArea(TWindowId Window)
             NumberAfter(Info, QStringLiteral("Height:"))};
 }
 
-QMargins FrameExtents(TWindowId Window)
+std::optional<QMargins> FrameExtents(TWindowId Window)
 {
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
     const QString Text = WindowProperty(Window, QStringLiteral("_NET_FRAME_EXTENTS"));
     const QRegularExpressionMatch Match =
         QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(Text);
-    if (!Match.hasMatch())
-        return {};
-    return {Match.captured(1).toInt(), Match.captured(3).toInt(), Match.captured(2).toInt(),
-            Match.captured(4).toInt()};
+    if (Match.hasMatch())
+        return QMargins(Match.captured(1).toInt(), Match.captured(3).toInt(), Match.captured(2).toInt(),
+                        Match.captured(4).toInt());
+    static const bool Told = RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTED")})
+                                 .value_or(QString())
+                                 .contains(QStringLiteral("_NET_FRAME_EXTENTS"));
+    return Told ? std::nullopt : std::optional(QMargins());
 }
 
 QRect SettledOuter(TWindowId Window)
@@ -93,8 +102,8 @@ QRect SettledOuter(TWindowId Window)
     Unchanged.start();
     QRect Before;
     while (Clock.elapsed() < Timeout) {
-        const QMargins Frame = FrameExtents(Window);
-        const QRect Now = Frame.isNull() ? QRect() : ClientArea(Window).marginsAdded(Frame);
+        const std::optional<QMargins> Frame = FrameExtents(Window);
+        const QRect Now = Frame ? ClientArea(Window).marginsAdded(*Frame) : QRect();
         if (Now.isNull() || Now != Before)
             Unchanged.restart();
         else if (Unchanged.elapsed() >= Still)
@@ -156,4 +165,25 @@ QImage GrabScreen(QRect Area)
         ->grabWindow(0, Area.x(), Area.y(), Area.width(), Area.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage GrabWindow(TWindowId Window)
+{
+    xcb_connection_t *Connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto Free = [](void *Reply) { std::free(Reply); };
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(Free)> Geometry(
+        xcb_get_geometry_reply(Connection, xcb_get_geometry(Connection, xcb_window_t(Window)), nullptr), Free);
+    if (!Geometry)
+        return {};
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(Free)> Image(
+        xcb_get_image_reply(Connection,
+                            xcb_get_image(Connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(Window), 0, 0,
+                                          Geometry->width, Geometry->height, ~0U),
+                            nullptr),
+        Free);
+    // A true-colour window of depth 24 or 32 comes as 32-bit pixels, blue first.
+    if (!Image || (Geometry->depth != 24 && Geometry->depth != 32))
+        return {};
+    return QImage(xcb_get_image_data(Image.get()), Geometry->width, Geometry->height, QImage::Format_RGB32)
+        .copy();
 }

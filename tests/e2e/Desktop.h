@@ -28,8 +28,10 @@ std::optional<QString> RunTool(const QString &Tool, const QStringList &Arguments
 std::optional<QList<TWindowId>> VisibleWindows(qint64 Pid, const QString &Title);
 // The window's own drawing area in screen pixels, without the window manager's frame.
 QRect ClientArea(TWindowId Window);
-// The frame the window manager has put around the window (null until it has).
-QMargins FrameExtents(TWindowId Window);
+// The frame the window manager has put around the window, nothing until it has. A window manager
+// that tells no frames at all (sway's) puts none that a program could allow for, and the frame is
+// empty; KWin 6 without a decoration tells an empty one.
+std::optional<QMargins> FrameExtents(TWindowId Window);
 // The window with its frame once the window manager has framed it and it has stayed in place for
 // a moment (windows may be placed again once their frame is known); null if it does not settle.
 QRect SettledOuter(TWindowId Window);
@@ -47,6 +49,9 @@ void TypeKeys(const QStringList &Keys);
 
 QRect ScreenArea();
 QImage GrabScreen(QRect Area);
+// The window's drawing area as it has drawn it, read from the window itself: under a Wayland
+// compositor's XWayland the root window holds no picture of the screen.
+QImage GrabWindow(TWindowId Window);
 
 
 // Polls Condition about every 10 ms, letting Qt events run meanwhile, until it holds or Timeout

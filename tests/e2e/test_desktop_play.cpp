@@ -218,7 +218,7 @@ private slots:
         std::optional<QRect> Ok;
         QVERIFY(WaitFor(
             [&] {
-                Ok = InformationBoxOkButton(GrabScreen(ClientArea(Box)), QStringLiteral("Поздравляем! Вы очень умны."));
+                Ok = InformationBoxOkButton(GrabWindow(Box), QStringLiteral("Поздравляем! Вы очень умны."));
                 return Ok.has_value();
             },
             5000));
@@ -278,7 +278,7 @@ private slots:
         // order and alignment (run under XDG_CURRENT_DESKTOP set to GNOME, to KDE and unset).
         QVERIFY(WaitFor(
             [&] {
-                return ConfirmationBoxButtons(GrabScreen(ClientArea(Box)), QStringLiteral("Вы действительно хотите начать новую игру?"))
+                return ConfirmationBoxButtons(GrabWindow(Box), QStringLiteral("Вы действительно хотите начать новую игру?"))
                     .has_value();
             },
             5000));
@@ -373,7 +373,7 @@ private slots:
         QVERIFY(!WindowProperty(Window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(QStringLiteral("CLOSE")));
 
         // Dragged by its title bar off the game window, which it covers when centred.
-        const QPoint Grip(Centred.center().x(), Centred.top() + FrameExtents(Window).top() / 2);
+        const QPoint Grip(Centred.center().x(), Centred.top() + FrameExtents(Window).value_or(QMargins()).top() / 2);
         const QPoint Shift = ScreenArea().topLeft() + QPoint(20, 20) - Centred.topLeft();
         DragFromTo(Grip, Grip + Shift);
         const QRect Moved = SettledOuter(Window);
@@ -393,7 +393,7 @@ private slots:
         TypeKeys({QStringLiteral("Escape")});
         QVERIFY(HoldsFor([&] { return !Game->WindowGone(Title); }, 500));
 
-        QVERIFY2(!IsBlank(GrabScreen(ClientArea(Window))), "the window is still empty: it never painted");
+        QVERIFY2(!IsBlank(GrabWindow(Window)), "the window is still empty: it never painted");
 
         // Enter closes it; the focus is back on the button that opened it, the game as it was.
         TypeKeys({QStringLiteral("Return")});
