@@ -40,10 +40,19 @@ QString WindowProperty(TWindowId Window, const QString &Property);
 // The window that has the keyboard focus.
 TWindowId FocusedWindow();
 
+// The window manager asked to close the window, as its title bar's Close button does, or to move
+// the window's outer frame to a point of the screen, as a player's drag by the title bar does. Asked,
+// not done with the mouse and keys: under a Wayland compositor, input injected into its XWayland
+// reaches the X programs only, never the compositor's own title bars and key bindings. An X window
+// manager is asked through the root window (EWMH); sway, which takes neither request, through its
+// command socket.
+void CloseFromWindowManager(TWindowId Window);
+// Tells where the outer frame that X is told of comes; nothing under sway, which puts there the frame
+// it draws and tells X nothing of.
+std::optional<QPoint> MoveFromWindowManager(TWindowId Window, QPoint OuterTopLeft);
+
 // A left click at a point of the screen; the pointer stays there.
 void ClickAt(QPoint ScreenPoint);
-// Drags with the left button held from one point of the screen to another.
-void DragFromTo(QPoint From, QPoint To);
 // Keys typed one after another, named as xdotool names them ("Tab", "alt+F4", "Cyrillic_ve").
 void TypeKeys(const QStringList &Keys);
 

@@ -320,8 +320,8 @@ private slots:
     void TitleBarCloseEndsAtOnce()
     {
         QVERIFY(Play('A', dirRight));
-        // The window manager's Close: a close request, as from the title bar's button.
-        TypeKeys({QStringLiteral("alt+F4")});
+        // The window manager's Close, as from the title bar's button.
+        CloseFromWindowManager(Game->Window);
         QVERIFY(Game->EndsWithSuccess(5000));
     }
 
@@ -372,13 +372,13 @@ private slots:
         // No close box, so the window manager offers no way to close it.
         QVERIFY(!WindowProperty(Window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(QStringLiteral("CLOSE")));
 
-        // Dragged by its title bar off the game window, which it covers when centred.
-        const QPoint Grip(Centred.center().x(), Centred.top() + FrameExtents(Window).value_or(QMargins()).top() / 2);
-        const QPoint Shift = ScreenArea().topLeft() + QPoint(20, 20) - Centred.topLeft();
-        DragFromTo(Grip, Grip + Shift);
+        // Moved off the game window, which it covers when centred.
+        const std::optional<QPoint> Corner = MoveFromWindowManager(Window, ScreenArea().topLeft() + QPoint(20, 20));
+        QVERIFY(WaitFor([&] { return !ClientArea(Window).intersects(GameOuter); }, 5000));
         const QRect Moved = SettledOuter(Window);
-        QCOMPARE(Moved.topLeft(), Centred.topLeft() + Shift);
         QVERIFY(!Moved.intersects(GameOuter));
+        if (Corner)
+            QCOMPARE(Moved.topLeft(), *Corner);
 
         // The game takes no clicks meanwhile, and its clock goes on.
         Game->ClickToken(Rules, 1);
