@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 #include <memory>
 
@@ -372,8 +373,10 @@ private slots:
         // No close box, so the window manager offers no way to close it.
         QVERIFY(!WindowProperty(Window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(QStringLiteral("CLOSE")));
 
-        // Moved off the game window, which it covers when centred.
-        const std::optional<QPoint> Corner = MoveFromWindowManager(Window, ScreenArea().topLeft() + QPoint(20, 20));
+        // Moved off the game window, which it covers when centred, into the corner that the desktop's
+        // panels leave free.
+        const QPoint Free = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+        const std::optional<QPoint> Corner = MoveFromWindowManager(Window, Free + QPoint(20, 20));
         QVERIFY(WaitFor([&] { return !ClientArea(Window).intersects(GameOuter); }, 5000));
         const QRect Moved = SettledOuter(Window);
         QVERIFY(!Moved.intersects(GameOuter));
