@@ -35,14 +35,6 @@ xcb_connection_t *XConnection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
-// Whether the window manager takes this request of the root window's (it lists the name among
-// those it supports).
-bool WindowManagerSupports(const QString &Request)
-{
-    return RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTED")})
-        .value_or(QString())
-        .contains(Request);
-}
 
 // A request of the window manager about the window, sent to the root window as a pager sends it
 // (source indication 2).
@@ -140,8 +132,7 @@ std::optional<QMargins> FrameExtents(TWindowId Window)
     if (Match.hasMatch())
         return QMargins(Match.captured(1).toInt(), Match.captured(3).toInt(), Match.captured(2).toInt(),
                         Match.captured(4).toInt());
-    static const bool Told = WindowManagerSupports(QStringLiteral("_NET_FRAME_EXTENTS"));
-    return Told ? std::nullopt : std::optional(QMargins());
+    return WindowManagerIsSway() ? std::optional(QMargins()) : std::nullopt;
 }
 
 QRect SettledOuter(TWindowId Window)
@@ -175,26 +166,39 @@ TWindowId FocusedWindow()
     return RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).value_or(QString()).trimmed().toULongLong();
 }
 
-void CloseFromWindowManager(TWindowId Window)
+bool WindowManagerIsSway()
 {
-    if (WindowManagerSupports(QStringLiteral("_NET_CLOSE_WINDOW")))
-        SendToWindowManager(Window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0});
-    else
-        SwayCommand(Window, QStringLiteral("kill"));
+    static const bool Sway = [] {
+        // "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x200004"
+        const QString Check = RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                  .value_or(QString());
+        const QString Window = Check.section(u'#', 1).trimmed();
+        return !Window.isEmpty()
+               && RunTool(QStringLiteral("xprop"), {QStringLiteral("-id"), Window, QStringLiteral("_NET_WM_NAME")})
+                      .value_or(QString())
+                      .contains(QStringLiteral("\"wlroots wm\""));
+    }();
+    return Sway;
 }
 
-std::optional<QPoint> MoveFromWindowManager(TWindowId Window, QPoint OuterTopLeft)
+void CloseFromWindowManager(TWindowId Window)
+{
+    if (WindowManagerIsSway())
+        SwayCommand(Window, QStringLiteral("kill"));
+    else
+        SendToWindowManager(Window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0});
+}
+
+void MoveFromWindowManager(TWindowId Window, QPoint OuterTopLeft)
 {
     // Gravity north-west: the point is the outer frame's top left corner; x and y given.
     constexpr quint32 NorthWest = 1, XGiven = 1 << 8, YGiven = 1 << 9, FromPager = 2 << 12;
-    if (WindowManagerSupports(QStringLiteral("_NET_MOVERESIZE_WINDOW"))) {
+    if (WindowManagerIsSway())
+        SwayCommand(Window, QStringLiteral("move position %1 %2").arg(OuterTopLeft.x()).arg(OuterTopLeft.y()));
+    else
         SendToWindowManager(Window, "_NET_MOVERESIZE_WINDOW",
                             {NorthWest | XGiven | YGiven | FromPager, quint32(OuterTopLeft.x()),
                              quint32(OuterTopLeft.y()), 0, 0});
-        return OuterTopLeft;
-    }
-    SwayCommand(Window, QStringLiteral("move position %1 %2").arg(OuterTopLeft.x()).arg(OuterTopLeft.y()));
-    return std::nullopt;
 }
 
 void ClickAt(QPoint ScreenPoint)

@@ -40,6 +40,10 @@ QString WindowProperty(TWindowId Window, const QString &Property);
 // The window that has the keyboard focus.
 TWindowId FocusedWindow();
 
+// Whether the window manager is sway's (wlroots'), which tells X programs less than others do: no
+// frames, no allowed actions. It floats dialogs and fixed-size windows, centring each whenever it
+// maps it, wherever the program asks it to be.
+bool WindowManagerIsSway();
 // The window manager asked to close the window, as its title bar's Close button does, or to move
 // the window's outer frame to a point of the screen, as a player's drag by the title bar does. Asked,
 // not done with the mouse and keys: under a Wayland compositor, input injected into its XWayland
@@ -47,9 +51,9 @@ TWindowId FocusedWindow();
 // manager is asked through the root window (EWMH); sway, which takes neither request, through its
 // command socket.
 void CloseFromWindowManager(TWindowId Window);
-// Tells where the outer frame that X is told of comes; nothing under sway, which puts there the frame
-// it draws and tells X nothing of.
-std::optional<QPoint> MoveFromWindowManager(TWindowId Window, QPoint OuterTopLeft);
+// Sway puts there the frame it draws and tells X nothing of, so the window itself comes a little
+// further in.
+void MoveFromWindowManager(TWindowId Window, QPoint OuterTopLeft);
 
 // A left click at a point of the screen; the pointer stays there.
 void ClickAt(QPoint ScreenPoint);

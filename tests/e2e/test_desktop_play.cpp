@@ -150,12 +150,14 @@ private slots:
         QCOMPARE(Outer.topLeft(), CentredOrigin(Outer.size()));
 
         // Minimise and Close, but neither Maximise nor a frame that resizes; a resize request from
-        // outside changes nothing.
-        const QString Actions = WindowProperty(Game->Window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
-        QVERIFY2(Actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(Actions));
-        QVERIFY2(Actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(Actions));
-        QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(Actions));
-        QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(Actions));
+        // outside changes nothing. Sway tells no allowed actions.
+        if (!WindowManagerIsSway()) {
+            const QString Actions = WindowProperty(Game->Window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+            QVERIFY2(Actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(Actions));
+            QVERIFY2(Actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(Actions));
+            QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(Actions));
+            QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(Actions));
+        }
         RunTool(QStringLiteral("xdotool"),
                 {QStringLiteral("windowsize"), QString::number(Game->Window), QStringLiteral("600"), QStringLiteral("500")});
         QVERIFY(HoldsFor([&] { return ClientArea(Game->Window).size() == Layout::Client; }, 500));
@@ -376,12 +378,13 @@ private slots:
         // Moved off the game window, which it covers when centred, into the corner that the desktop's
         // panels leave free.
         const QPoint Free = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
-        const std::optional<QPoint> Corner = MoveFromWindowManager(Window, Free + QPoint(20, 20));
+        const QPoint Corner = Free + QPoint(20, 20);
+        MoveFromWindowManager(Window, Corner);
         QVERIFY(WaitFor([&] { return !ClientArea(Window).intersects(GameOuter); }, 5000));
         const QRect Moved = SettledOuter(Window);
         QVERIFY(!Moved.intersects(GameOuter));
-        if (Corner)
-            QCOMPARE(Moved.topLeft(), *Corner);
+        if (!WindowManagerIsSway())
+            QCOMPARE(Moved.topLeft(), Corner);
 
         // The game takes no clicks meanwhile, and its clock goes on.
         Game->ClickToken(Rules, 1);
@@ -405,11 +408,11 @@ private slots:
         QVERIFY(WaitFor([&] { return HasFocusFrame(Game->Grab(), Command); }, 5000));
         QVERIFY(ShowsGame());
 
-        // Opened again, it comes where it was left.
+        // Opened again, it comes where it was left; sway centres it again, as every window it maps.
         Game->Click(Command);
         Window = Game->WaitForWindow(Title);
         QVERIFY(Window);
-        QCOMPARE(SettledOuter(Window), Moved);
+        QCOMPARE(SettledOuter(Window), WindowManagerIsSway() ? Centred : Moved);
         TypeKeys({QStringLiteral("Return")});
         QVERIFY(WaitFor([&] { return Game->WindowGone(Title); }, 5000));
     }
