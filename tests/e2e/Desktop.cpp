@@ -201,15 +201,6 @@ void MoveFromWindowManager(TWindowId Window, QPoint OuterTopLeft)
                              quint32(OuterTopLeft.y()), 0, 0});
 }
 
-void ResizeFromOutside(TWindowId Window, QSize Size)
-{
-    if (WindowManagerIsSway())
-        SwayCommand(Window, QStringLiteral("resize set %1 %2").arg(Size.width()).arg(Size.height()));
-    else
-        RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), Id(Window), QString::number(Size.width()),
-                                            QString::number(Size.height())});
-}
-
 void ClickAt(QPoint ScreenPoint)
 {
     // One invocation: the server takes the motion before the press, so the press lands there.

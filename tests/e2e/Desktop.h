@@ -51,10 +51,6 @@ bool WindowManagerIsSway();
 // manager is asked through the root window (EWMH); sway, which takes neither request, through its
 // command socket.
 void CloseFromWindowManager(TWindowId Window);
-// A request from outside the program to resize the window, which the window manager holds to the
-// window's size hints: a configure request of the window, or under sway, which takes one as the
-// program's own wish and sizes the window so, sway's resize command, which holds to them.
-void ResizeFromOutside(TWindowId Window, QSize Size);
 // Sway puts there the frame it draws and tells X nothing of, so the window itself comes a little
 // further in.
 void MoveFromWindowManager(TWindowId Window, QPoint OuterTopLeft);

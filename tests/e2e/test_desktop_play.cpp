@@ -158,7 +158,8 @@ private slots:
             QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(Actions));
             QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(Actions));
         }
-        ResizeFromOutside(Game->Window, QSize(600, 500));
+        RunTool(QStringLiteral("xdotool"),
+                {QStringLiteral("windowsize"), QString::number(Game->Window), QStringLiteral("600"), QStringLiteral("500")});
         QVERIFY(HoldsFor([&] { return ClientArea(Game->Window).size() == Layout::Client; }, 500));
         QVERIFY(WindowProperty(Game->Window, QStringLiteral("_NET_WM_ICON")).contains(QStringLiteral("Icon (32 x 32)")));
 
