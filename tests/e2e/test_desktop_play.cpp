@@ -150,17 +150,18 @@ private slots:
         QCOMPARE(Outer.topLeft(), CentredOrigin(Outer.size()));
 
         // Minimise and Close, but neither Maximise nor a frame that resizes; a resize request from
-        // outside changes nothing. Sway tells no allowed actions.
+        // outside changes nothing. Sway tells no allowed actions, and sizes a window as asked (by a
+        // configure request or by its own resize command) whatever its size hints say.
         if (!WindowManagerIsSway()) {
             const QString Actions = WindowProperty(Game->Window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
             QVERIFY2(Actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(Actions));
             QVERIFY2(Actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(Actions));
             QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(Actions));
             QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(Actions));
+            RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(Game->Window),
+                                                QStringLiteral("600"), QStringLiteral("500")});
+            QVERIFY(HoldsFor([&] { return ClientArea(Game->Window).size() == Layout::Client; }, 500));
         }
-        RunTool(QStringLiteral("xdotool"),
-                {QStringLiteral("windowsize"), QString::number(Game->Window), QStringLiteral("600"), QStringLiteral("500")});
-        QVERIFY(HoldsFor([&] { return ClientArea(Game->Window).size() == Layout::Client; }, 500));
         QVERIFY(WindowProperty(Game->Window, QStringLiteral("_NET_WM_ICON")).contains(QStringLiteral("Icon (32 x 32)")));
 
         // The tokens on their home squares and the board everywhere else, the right-hand column
