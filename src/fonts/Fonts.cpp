@@ -63,5 +63,11 @@ QFont SansSerifFont(int PixelHeight, bool Bold)
     QFont Font(Family);
     Font.setPixelSize(Nearest->Pixels);
     Font.setBold(Bold);
+    // A strike holds every character the windows draw, so no text needs another font's glyphs.
+    // Without that fallback Qt makes one font engine per strike for every script; with it, one for
+    // the Cyrillic texts and another for the rest, since the cut strikes lack the accented letters
+    // fontconfig asks of an English font (À, Ç, È, ...) and Qt shares an engine between scripts
+    // only for a font it takes to cover English: each engine costs a fontconfig match.
+    Font.setStyleStrategy(QFont::NoFontMerging);
     return Font;
 }
