@@ -118,6 +118,17 @@ void TForm::moveEvent(QMoveEvent *Event)
     Centring.Moved(*this);
 }
 
+void TForm::changeEvent(QEvent *Event)
+{
+    QWidget::changeEvent(Event);
+    // Drawn again, the same pixels, each time the window becomes active. Sway 1.10 (wlroots 0.18)
+    // takes an X window's size from its pictures but misses the one that maps it: a window that
+    // draws nothing more is shown half its size down and to the right of its frame. Sway activates
+    // a window once it has laid it out, so the picture drawn then puts it in place.
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+        update();
+}
+
 void TForm::closeEvent(QCloseEvent *Event)
 {
     if (!ModalLoop) {

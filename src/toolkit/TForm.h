@@ -44,6 +44,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void moveEvent(QMoveEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
 
