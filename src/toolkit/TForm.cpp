@@ -118,15 +118,18 @@ void TForm::moveEvent(QMoveEvent *Event)
     Centring.Moved(*this);
 }
 
-void TForm::changeEvent(QEvent *Event)
+bool TForm::nativeEvent(const QByteArray &EventType, void *Message, qintptr *Result)
 {
-    QWidget::changeEvent(Event);
-    // Drawn again, the same pixels, each time the window becomes active. Sway 1.10 (wlroots 0.18)
-    // takes an X window's size from its pictures but misses the one that maps it: a window that
-    // draws nothing more is shown half its size down and to the right of its frame. Sway activates
-    // a window once it has laid it out, so the picture drawn then puts it in place.
-    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+    // Drawn again, the same pixels, each time the X server gives the window the focus. Sway 1.10
+    // (wlroots 0.18) takes an X window's size from the pictures it draws but misses the one that
+    // maps it, and until the next one shows the window half its size down and to the right of its
+    // frame; the Rules and About windows draw nothing more by themselves. Sway gives a window the
+    // focus once it has mapped it, so the picture drawn then puts it in place. Qt's own activation
+    // of a window it shows comes too early for that: it may precede sway's map.
+    constexpr quint8 FocusIn = 9; // the X protocol's event code; the top bit marks a sent event
+    if (EventType == "xcb_generic_event_t" && (*static_cast<const quint8 *>(Message) & 0x7f) == FocusIn)
         update();
+    return QWidget::nativeEvent(EventType, Message, Result);
 }
 
 void TForm::closeEvent(QCloseEvent *Event)
