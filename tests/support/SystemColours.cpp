@@ -136,6 +136,11 @@ QRegion FixedColourParts(const QWidget &Window)
 bool UsePalette(const QPalette &Palette)
 {
     QApplication::setPalette(Palette);
+    return WaitForApplicationPalette();
+}
+
+bool WaitForApplicationPalette()
+{
     return QTest::qWaitFor([] {
         const QWidgetList Widgets = QApplication::allWidgets();
         return std::all_of(Widgets.cbegin(), Widgets.cend(), [](const QWidget *Widget) {
