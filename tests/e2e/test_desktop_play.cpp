@@ -284,8 +284,9 @@ private slots:
             },
             5000));
         // What of the box the desktop chose, for tools/desktop-themes' table.
-        qInfo("the confirmation box: %d x %d, font %s, icon theme \"%s\"", ClientArea(Box).width(),
-              ClientArea(Box).height(), qPrintable(QApplication::font().family()), qPrintable(QIcon::themeName()));
+        qInfo("the confirmation box: %d x %d, font %s %g pt, icon theme \"%s\"", ClientArea(Box).width(),
+              ClientArea(Box).height(), qPrintable(QApplication::font().family()), QApplication::font().pointSizeF(),
+              qPrintable(QIcon::themeName()));
 
         // Esc answers No: the game goes on as it was, D still selected, the clock not restarted,
         // and the focus back on the command's button.
