@@ -52,9 +52,13 @@ bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name, TRep
 {
     Window.show();
     Window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&Window))
+    if (!QTest::qWaitForWindowActive(&Window)) {
+        std::fprintf(stderr, "window_grab_probe: %s did not become active\n", qPrintable(Name));
         return false;
+    }
     const QImage Shown = SettledPicture(Window, Repaint);
+    if (Shown.isNull())
+        std::fprintf(stderr, "window_grab_probe: %s's pixels did not settle\n", qPrintable(Name));
     return !Shown.isNull() && Shown.save(Folder.filePath(Name + QStringLiteral(".png")))
         && WriteParts(Window, FixedColourParts(Window), Folder, Name, QStringLiteral("fixed"));
 }
@@ -86,11 +90,16 @@ bool WriteGrabs(TGameForm &Game, TRuleForm &Rules, TAboutForm &About, const QDir
 bool ChangeDesktop(const QString &Command)
 {
     const QPalette Before = QApplication::palette();
-    if (QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), Command}) != 0)
+    if (QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), Command}) != 0) {
+        std::fprintf(stderr, "window_grab_probe: %s failed\n", qPrintable(Command));
         return false;
+    }
     if (!QTest::qWaitFor([&] { return QApplication::palette() != Before; }, MachineTime(10000)))
         std::fprintf(stderr, "window_grab_probe: the palette did not change\n");
-    return WaitForApplicationPalette();
+    if (WaitForApplicationPalette())
+        return true;
+    std::fprintf(stderr, "window_grab_probe: the new palette did not reach every button\n");
+    return false;
 }
 
 } // namespace
