@@ -136,8 +136,11 @@ int main(int argc, char *argv[])
     About.hide();
     if (!UsePalette(DistinctPalette()))
         return 1;
-    for (const QDir &Into : Folders)
+    for (const QDir &Into : Folders) {
+        // Left open, the About window would stay above the game window.
+        About.hide();
         if (!WriteGrabs(Game, Rules, About, Into, ProbeGrab::RolesSuffix))
             return 1;
+    }
     return 0;
 }
