@@ -12,14 +12,13 @@
 // switches the desktop to dark, say), the probe waits for Qt's palette to change, and writes the
 // same files, grabbed as the windows painted themselves, into FOLDER/after-change.
 #include "Clock.h"
+#include "MachineTime.h"
 #include "Program.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
 #include "SystemColours.h"
 #include "WindowGrabs.h"
-
-#include "MachineTime.h"
 
 #include <QApplication>
 #include <QDir>
