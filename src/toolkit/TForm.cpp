@@ -118,7 +118,7 @@ void TForm::moveEvent(QMoveEvent *Event)
     Centring.Moved(*this);
 }
 
-bool TForm::nativeEvent(const QByteArray &EventType, void *Message, qintptr *Result)
+bool TForm::nativeEvent(const QByteArray &EventType, void *Message, qintptr *Reply)
 {
     // Drawn again, the same pixels, each time the X server gives the window the focus. Sway 1.10
     // (wlroots 0.18) takes an X window's size from the pictures it draws but misses the one that
@@ -129,7 +129,7 @@ bool TForm::nativeEvent(const QByteArray &EventType, void *Message, qintptr *Res
     constexpr quint8 FocusIn = 9; // the X protocol's event code; the top bit marks a sent event
     if (EventType == "xcb_generic_event_t" && (*static_cast<const quint8 *>(Message) & 0x7f) == FocusIn)
         update();
-    return QWidget::nativeEvent(EventType, Message, Result);
+    return QWidget::nativeEvent(EventType, Message, Reply);
 }
 
 void TForm::closeEvent(QCloseEvent *Event)

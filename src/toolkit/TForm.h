@@ -44,7 +44,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void moveEvent(QMoveEvent *Event) override;
-    bool nativeEvent(const QByteArray &EventType, void *Message, qintptr *Result) override;
+    bool nativeEvent(const QByteArray &EventType, void *Message, qintptr *Reply) override;
     void closeEvent(QCloseEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
 
