@@ -13,6 +13,7 @@ import time
 
 import numpy
 from PIL import Image
+from xwd_pixels import window_pixels
 
 program, reference_path, scale = sys.argv[1], sys.argv[2], float(sys.argv[3])
 here = os.path.dirname(os.path.abspath(__file__))
@@ -29,16 +30,10 @@ def shot():
 def x_window(pid):
     # KWin (here without OpenGL, so without its screenshot interface) shows its XWayland at the
     # output's own resolution, one X pixel a device pixel at every scale, as the root window's size
-    # tells: the X window's own pixels are what the screen shows. Read from xwd's file: a header
-    # of big-endian words, the colour map, then 32-bit pixels, blue first.
+    # tells: the X window's own pixels are what the screen shows.
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", "."],
                             capture_output=True, text=True, check=True).stdout.split()[0]
-    data = subprocess.run(["xwd", "-silent", "-id", window], capture_output=True, check=True).stdout
-    header = numpy.frombuffer(data[:100], ">u4")
-    width, height, bytes_per_line, colours = header[4], header[5], header[12], header[19]
-    start = header[0] + colours * 12
-    rows = numpy.frombuffer(data[start:start + height * bytes_per_line], numpy.uint8).reshape(height, bytes_per_line)
-    return rows[:, : width * 4].reshape(height, width, 4)[:, :, 2::-1].astype(numpy.int32)
+    return window_pixels(window)
 
 
 def magnified(picture, factor):
