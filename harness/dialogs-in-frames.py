@@ -37,7 +37,7 @@ def nodes(node):
 def shown(window):
     # Where sway shows the window's drawing area, in its layout's pixels, and the screen's scale.
     tree = list(nodes(json.loads(run("swaymsg", "-t", "get_tree"))))
-    scale = next(node["scale"] for node in tree if node.get("type") == "output")
+    scale = next(node["scale"] for node in tree if node.get("type") == "output" and "scale" in node)
     node = next(node for node in tree if node.get("window") == int(window))
     return node["rect"]["x"] + node["window_rect"]["x"], node["rect"]["y"] + node["window_rect"]["y"], scale
 
