@@ -25,7 +25,7 @@ def run(*command):
 
 
 def find(pid, title):
-    return run("xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$").split()[0]
+    return run("xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$").split()[0]
 
 
 def nodes(node):
