@@ -14,9 +14,11 @@
 #include "BoardText.h"
 #include "Games.h"
 #include "PuzUnit1.h"
+#include "WindowGrabs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QScreen>
 
 #include <memory>
@@ -286,6 +288,10 @@ private slots:
                     .has_value();
             },
             5000));
+        // What of the box the desktop chose, for tools/desktop-themes' table.
+        qInfo("the confirmation box: %d x %d, font %s %g pt, icon theme \"%s\"", ClientArea(Box).width(),
+              ClientArea(Box).height(), qPrintable(QApplication::font().family()), QApplication::font().pointSizeF(),
+              qPrintable(QIcon::themeName()));
 
         // Esc answers No: the game goes on as it was, D still selected, the clock not restarted,
         // and the focus back on the command's button.
@@ -416,6 +422,47 @@ private slots:
         QCOMPARE(SettledOuter(Window), WindowManagerIsSway() ? Centred : Moved);
         TypeKeys({QStringLiteral("Return")});
         QVERIFY(WaitFor([&] { return Game->WindowGone(Title); }, 5000));
+    }
+
+    // For tools/desktop-themes, which runs the installed program under a desktop's own settings:
+    // its game, Rules and About windows as the screen shows them are what the grab probe drew in
+    // the same settings (the probe's folder in PUZ_PROBE_GRABS), the clock aside. The probe's
+    // grabs are held to the references there; this holds the installed program to the probe.
+    void WindowsShowWhatTheProbeDrew()
+    {
+        const QString Folder = qEnvironmentVariable("PUZ_PROBE_GRABS");
+        if (Folder.isEmpty())
+            QSKIP("PUZ_PROBE_GRABS names no folder of the grab probe's");
+        const auto Differing = [&](TWindowId Window, const char *Name) {
+            const QString File = QDir(Folder).filePath(QLatin1String(Name) + QStringLiteral(".png"));
+            const QImage Drawn = GrabOf(File);
+            QImage Shown;
+            WaitFor(
+                [&] {
+                    Shown = GrabScreen(ClientArea(Window)).convertToFormat(QImage::Format_RGB32);
+                    return Shown.size() == Drawn.size() && DifferingPixels(Shown, Drawn, MaskedPartOf(File)) == 0;
+                },
+                2000);
+            if (Shown.size() != Drawn.size()) {
+                qWarning("%s: %d x %d on screen, %d x %d in %s", Name, Shown.width(), Shown.height(), Drawn.width(),
+                         Drawn.height(), qPrintable(File));
+                return -1;
+            }
+            return DifferingPixels(Shown, Drawn, MaskedPartOf(File));
+        };
+        QCOMPARE(Differing(Game->Window, ProbeGrab::Game), 0);
+        const struct {
+            QRect Command;
+            const char *Title, *Grab;
+        } Windows[] = {{Layout::BitBtn4, "Правила", ProbeGrab::Rules}, {Layout::BitBtn5, "Авторы", ProbeGrab::About}};
+        for (const auto &Shown : Windows) {
+            Game->Click(Shown.Command);
+            const TWindowId Window = Game->WaitForWindow(QString::fromUtf8(Shown.Title));
+            QVERIFY(Window);
+            QCOMPARE(Differing(Window, Shown.Grab), 0);
+            TypeKeys({QStringLiteral("Return")});
+            QVERIFY(WaitFor([&] { return Game->WindowGone(QString::fromUtf8(Shown.Title)); }, 5000));
+        }
     }
 };
 
