@@ -9,11 +9,11 @@
 // Qt gives the focus back only when a window manager reactivates the other window, a moment
 // later, and not at all without one; the player expects it back at once. (Measured on Qt 6.4,
 // checked on 6.8 and 6.11; test_forms fails should a Qt release give it back by itself.)
-// On Wayland a client cannot activate its window itself; the compositor reactivates it as the box
-// goes, and Qt then gives the focus to the control that last had it in that window, this one.
-// Asking for the activation there, which setFocus also does for a window that is not yet the focus
-// window, crashed the game in KWin 6.3: Qt 6.8's request reads the platform window of the
-// application's focus window without checking that it has one.
+// On Wayland a client cannot activate its window itself: the compositor reactivates it as the box
+// goes, and the control gets the focus back then. Asking for the activation there, which setFocus
+// also does for a window that is not the focus window, crashed the game in KWin 6.3: Qt 6.8's
+// request reads the platform window of the application's focus window without checking that it
+// still has one.
 class TFocusReturn {
 public:
     TFocusReturn() : Before(QApplication::focusWidget()) {}
@@ -22,8 +22,7 @@ public:
         if (!Before)
             return;
         if (QGuiApplication::platformName().startsWith(u"wayland")) {
-            if (Before->window()->windowHandle() == QGuiApplication::focusWindow())
-                Before->setFocus(Qt::ActiveWindowFocusReason);
+            ReturnOnActivation(Before);
             return;
         }
         Before->activateWindow();
@@ -33,5 +32,18 @@ public:
     TFocusReturn &operator=(const TFocusReturn &) = delete;
 
 private:
+    // Gives Control the focus as soon as its window is the focus window, now or at its next
+    // activation.
+    static void ReturnOnActivation(QWidget *Control)
+    {
+        if (Control->window()->windowHandle() == QGuiApplication::focusWindow()) {
+            Control->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+        QObject::connect(
+            qApp, &QGuiApplication::focusWindowChanged, Control,
+            [Control] { ReturnOnActivation(Control); }, Qt::SingleShotConnection);
+    }
+
     QPointer<QWidget> Before;
 };
