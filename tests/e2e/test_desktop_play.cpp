@@ -439,7 +439,7 @@ private slots:
             QImage Shown;
             WaitFor(
                 [&] {
-                    Shown = GrabScreen(ClientArea(Window)).convertToFormat(QImage::Format_RGB32);
+                    Shown = GrabWindow(Window);
                     return Shown.size() == Drawn.size() && DifferingPixels(Shown, Drawn, MaskedPartOf(File)) == 0;
                 },
                 2000);
