@@ -1,6 +1,8 @@
 // How a window's pixels reach the X server, with Qt left to itself and as the toolkit chooses.
 // Qt reads the choice once per process, so each case is a probe process of its own; run on an X
 // desktop (x-session).
+// Pinned: QT_XCB_NO_MITSHM in each probe's environment, the user's own value taken out, since that
+// variable is what the cases vary. Nothing drawn is compared.
 #include <QProcess>
 #include <QTest>
 

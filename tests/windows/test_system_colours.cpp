@@ -18,6 +18,9 @@
 //
 // A window that is not active shows no focus, as in any desktop; its inactive grabs leave out the
 // marks of the focus, and every grab leaves out the clock, whose text follows the locale.
+//
+// Pinned: every palette is the test's own, set before the windows are drawn; the style and platform
+// theme are the grab environment's, Qt's own, offscreen and on x-session's desktop alike.
 #include "Clock.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"

@@ -2,6 +2,9 @@
 // tests/references, on every Debian release the game is built on; the clock is left out. A failure
 // writes the grab and a picture of the difference under the build folder and says where. The
 // same grabs pass window_colours_check, which desktops' grabs are held to.
+// Pinned: the grab environment, so Qt's own style and palette, in which the references were
+// drawn, and a ratio of 1 (on X, a private desktop of 96 dpi); the texts are in the program's own
+// fonts.
 #include "Colours.h"
 #include "SystemColours.h"
 #include "WindowGrabs.h"
