@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "GraphicControls.h"
+#include "MachineTime.h"
 #include "TBitBtn.h"
 #include "WindowGrabs.h"
 
@@ -141,7 +142,7 @@ bool UsePalette(const QPalette &Palette)
         return std::all_of(Widgets.cbegin(), Widgets.cend(), [](const QWidget *Widget) {
             return !qobject_cast<const TBitBtn *>(Widget) || Widget->palette() == QApplication::palette();
         });
-    });
+    }, MachineTime(5000));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 // in colours that tell its roles apart (SystemColours.h), so that any palette's grabs can be held
 // to the references recoloured (window_colours_check).
 #include "Clock.h"
+#include "MachineTime.h"
 #include "Program.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
@@ -42,7 +43,7 @@ bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
 {
     Window.show();
     Window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&Window))
+    if (!QTest::qWaitForWindowActive(&Window, MachineTime(5000)))
         return false;
     const QImage Shown = SettledPicture(Window, TRepaint::First);
     return !Shown.isNull() && Shown.save(Folder.filePath(Name + QStringLiteral(".png")))
