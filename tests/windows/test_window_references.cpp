@@ -6,6 +6,7 @@
 // drawn, and a ratio of 1 (on X, a private desktop of 96 dpi); the texts are in the program's own
 // fonts.
 #include "Colours.h"
+#include "MachineTime.h"
 #include "SystemColours.h"
 #include "WindowGrabs.h"
 
@@ -134,7 +135,7 @@ private:
         QProcess Check;
         Check.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         Check.start(QStringLiteral(WINDOW_COLOURS_CHECK), {References.path(), Folder});
-        if (!Check.waitForFinished(60'000) || Check.exitStatus() != QProcess::NormalExit)
+        if (!Check.waitForFinished(MachineTime(60'000)) || Check.exitStatus() != QProcess::NormalExit)
             return -1;
         // A line for each window, whatever the outcome.
         const QList<QByteArray> Lines = Check.readAllStandardOutput().trimmed().split('\n');
