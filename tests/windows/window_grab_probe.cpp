@@ -43,10 +43,16 @@ bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name)
 {
     Window.show();
     Window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&Window, MachineTime(5000)))
+    if (!QTest::qWaitForWindowActive(&Window, MachineTime(5000))) {
+        qWarning("window_grab_probe: %s did not become active", qPrintable(Name));
         return false;
+    }
     const QImage Shown = SettledPicture(Window, TRepaint::First);
-    return !Shown.isNull() && Shown.save(Folder.filePath(Name + QStringLiteral(".png")))
+    if (Shown.isNull()) {
+        qWarning("window_grab_probe: %s did not settle on the screen", qPrintable(Name));
+        return false;
+    }
+    return Shown.save(Folder.filePath(Name + QStringLiteral(".png")))
         && WriteParts(Window, FixedColourParts(Window), Folder, Name, QStringLiteral("fixed"));
 }
 
@@ -90,7 +96,9 @@ int main(int argc, char *argv[])
         || !WritePalette(QApplication::palette(), Folder.filePath(QLatin1String(ProbeGrab::PaletteFile))))
         return 1;
     About.hide();
-    if (!UsePalette(DistinctPalette()))
+    if (!UsePalette(DistinctPalette())) {
+        qWarning("window_grab_probe: the buttons did not take the new palette");
         return 1;
+    }
     return WriteGrabs(Game, Rules, About, Folder, ProbeGrab::RolesSuffix) ? 0 : 1;
 }
