@@ -6,7 +6,9 @@
 TStaticText *NewBoldText(QWidget *Window, const char *Name, QPoint TopLeft, const QString &Caption)
 {
     // Both windows use the 11-px window font; their texts stand out from the button's caption.
-    auto *Text = new TStaticText(Window, TopLeft, 17, Caption, SansSerifFont(11, true));
+    // Measured from the strike: the windows are made hidden, and their font is loaded when drawn.
+    const QRect Bounds(TopLeft, QSize(SansSerifTextWidth(Caption, 11, true), 17));
+    auto *Text = new TStaticText(Window, Bounds, Caption, SansSerifFont(11, true));
     Text->setObjectName(QLatin1String(Name));
     return Text;
 }

@@ -92,13 +92,13 @@ void TEdit::paintEvent(QPaintEvent *Event)
              Colours.color(QPalette::Midlight));
 }
 
-TStaticText::TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption, const QFont &Font)
+TStaticText::TStaticText(QWidget *Parent, QRect Bounds, const QString &Caption, const QFont &Font)
     : QLabel(Parent)
 {
-    // The font before the text: the text is measured once, in the font it is shown in.
+    // The font before the text, which is not measured again for it.
     setFont(Font);
     setText(Caption);
-    setGeometry({TopLeft, QSize(fontMetrics().horizontalAdvance(Caption), Height)});
+    setGeometry(Bounds);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Also when magnified, where the 1× pass would otherwise paint a background of its own.

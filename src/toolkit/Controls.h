@@ -33,7 +33,8 @@ private:
 class TStaticText : public QLabel {
     Q_OBJECT
 public:
-    TStaticText(QWidget *Parent, QPoint TopLeft, int Height, const QString &Caption, const QFont &Font);
+    // Bounds as wide as Caption in Font: the caller measures, which may spare loading the font.
+    TStaticText(QWidget *Parent, QRect Bounds, const QString &Caption, const QFont &Font);
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void changeEvent(QEvent *Event) override;

@@ -63,6 +63,17 @@ const TUse Uses[] = {
     {"displays", 19, true},
 };
 
+// Every character the windows may show: the Russian alphabet and printable ASCII.
+QString CharactersShown()
+{
+    QString Characters = QStringLiteral(u"Ёё");
+    for (char16_t Letter = u'А'; Letter <= u'я'; ++Letter)
+        Characters += QChar(Letter);
+    for (char16_t Ascii = u' '; Ascii <= u'~'; ++Ascii)
+        Characters += QChar(Ascii);
+    return Characters;
+}
+
 } // namespace
 
 class TFontTest : public QObject {
@@ -72,6 +83,7 @@ private slots:
     void EachSizeIsTheShippedStrikeOfItsPointSize();
     void EveryCharacterTheProgramShowsHasAGlyph();
     void BoldIsDrawnBold();
+    void TextsAreAsWideFromTheStrikeAsQtMeasuresThem();
     void RulesTextsEndBeforeWhatFollowsOnTheirLine_data();
     void RulesTextsEndBeforeWhatFollowsOnTheirLine();
     void LabelsFitTheirStoredBoxes_data();
@@ -130,11 +142,7 @@ void TFontTest::EachSizeIsTheShippedStrikeOfItsPointSize()
 // own, never borrowed from a fallback font.
 void TFontTest::EveryCharacterTheProgramShowsHasAGlyph()
 {
-    QString Characters = QStringLiteral(u"Ёё");
-    for (char16_t Letter = u'А'; Letter <= u'я'; ++Letter)
-        Characters += QChar(Letter);
-    for (char16_t Ascii = u' '; Ascii <= u'~'; ++Ascii)
-        Characters += QChar(Ascii);
+    const QString Characters = CharactersShown();
 
     // QFontMetrics::inFont would answer for the fallback fonts too; the raw font is ours alone.
     for (const TUse &Each : Uses) {
@@ -142,6 +150,22 @@ void TFontTest::EveryCharacterTheProgramShowsHasAGlyph()
         for (const QChar Character : Characters)
             QVERIFY2(Font.supportsCharacter(Character),
                      qPrintable(QStringLiteral("%1: no glyph for '%2'").arg(Each.Name, Character)));
+    }
+}
+
+// The windows' texts are measured from the strikes' own character widths, before Qt has loaded
+// their font: every character the windows draw, one a strike lacks (drawn as its default
+// character) and a text of all of them together must be as wide as Qt measures them.
+void TFontTest::TextsAreAsWideFromTheStrikeAsQtMeasuresThem()
+{
+    const QString Characters = CharactersShown() + u'№';
+
+    for (const TUse &Each : Uses) {
+        const QFontMetrics Metrics(SansSerifFont(Each.PixelHeight, Each.Bold));
+        for (const QChar Character : Characters)
+            QVERIFY2(SansSerifTextWidth(Character, Each.PixelHeight, Each.Bold) == Metrics.horizontalAdvance(Character),
+                     qPrintable(QStringLiteral("%1: '%2'").arg(Each.Name, Character)));
+        QCOMPARE(SansSerifTextWidth(Characters, Each.PixelHeight, Each.Bold), Metrics.horizontalAdvance(Characters));
     }
 }
 

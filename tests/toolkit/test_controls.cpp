@@ -374,15 +374,17 @@ private slots:
         QCOMPARE(Label.BoundsRect(), QRect(10, 10, 60, 20));
     }
 
+    // Made as wide as its caller measured it, a text is measured again only for a new font.
     void AStaticTextIsAsWideAsItsTextInTheFontItEndsWith()
     {
         TForm Window(u"Test"_s, {300, 100}, TBorderStyle::Single, {true, true});
         const QString Caption = u"Версия : 1.00"_s;
         QFont Bold = Window.font();
         Bold.setBold(true);
-        TStaticText Text(&Window, {96, 32}, 17, Caption, Bold);
+        const QRect Measured(96, 32, QFontMetrics(Bold).horizontalAdvance(Caption), 17);
+        TStaticText Text(&Window, Measured, Caption, Bold);
         QCOMPARE(Text.font(), Bold);
-        QCOMPARE(Text.geometry(), QRect(96, 32, QFontMetrics(Bold).horizontalAdvance(Caption), 17));
+        QCOMPARE(Text.geometry(), Measured);
         Bold.setPixelSize(24);
         Text.setFont(Bold);
         QCOMPARE(Text.geometry(), QRect(96, 32, QFontMetrics(Bold).horizontalAdvance(Caption), 17));

@@ -15,6 +15,7 @@
 #include "Fonts.h"
 #include "Pictures.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -120,6 +121,8 @@ void VerifyControls(TForm &Window, const TLayoutRow *Begin, const TLayoutRow *En
             else
                 QCOMPARE(Text->text(), Wanted);
             QVERIFY2(Text->width() <= Row->Bounds.width(), Row->Name);
+            // Measured before the window was ever shown, from the strike: as wide as Qt measures it.
+            QCOMPARE(Text->width(), QFontMetrics(Bold).horizontalAdvance(Text->text()));
             // Every text of the program is Russian: no Latin letter, so no foreign product name.
             QVERIFY2(!Text->text().contains(QRegularExpression(u"[A-Za-z]"_s)), Row->Name);
             QVERIFY(!Text->wordWrap());
