@@ -115,6 +115,18 @@ quietly() {
     fail "$* failed with status $status"
 }
 
+# compositor_packages RELEASE: the Debian packages that harness/compositor-session needs in a root
+# of RELEASE (tools/release-root --packages): the compositors, what their sessions take from their
+# desktops (the screen-scale tool, the X settings daemon, the X resources tool), and what the
+# sharpness measurement takes pictures and reads them with.
+compositor_packages() {
+    local screen_tool=libkscreen-bin
+    # Debian 12's is a Qt 5 program, and reaches KWin through Qt 5's Wayland platform.
+    [[ $1 == bookworm ]] && screen_tool="libkf5screen-bin qtwayland5"
+    echo "gnome-shell gnome-settings-daemon kwin-wayland $screen_tool sway grim xwayland x11-apps
+        x11-xserver-utils dbus-daemon python3-gi python3-numpy python3-pil"
+}
+
 # rerun_inside WRAPPER... -- ARGUMENT...: runs this script again through WRAPPER (harness/x-session,
 # tools/release-root RELEASE, ...) with --inside before the arguments, and ends with its status. The
 # script begins by taking that --inside away:

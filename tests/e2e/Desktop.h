@@ -28,8 +28,10 @@ std::optional<QString> RunTool(const QString &Tool, const QStringList &Arguments
 std::optional<QList<TWindowId>> VisibleWindows(qint64 Pid, const QString &Title);
 // The window's own drawing area in screen pixels, without the window manager's frame.
 QRect ClientArea(TWindowId Window);
-// The frame the window manager has put around the window (null until it has).
-QMargins FrameExtents(TWindowId Window);
+// The frame the window manager has put around the window, nothing until it has. A window manager
+// that tells no frames at all (sway's) puts none that a program could allow for, and the frame is
+// empty; KWin 6 without a decoration tells an empty one.
+std::optional<QMargins> FrameExtents(TWindowId Window);
 // The window with its frame once the window manager has framed it and it has stayed in place for
 // a moment (windows may be placed again once their frame is known); null if it does not settle.
 QRect SettledOuter(TWindowId Window);
@@ -38,15 +40,31 @@ QString WindowProperty(TWindowId Window, const QString &Property);
 // The window that has the keyboard focus.
 TWindowId FocusedWindow();
 
+// Whether the window manager is sway's (wlroots'), which tells X programs less than others do: no
+// frames, no allowed actions. It floats dialogs and fixed-size windows, centring each whenever it
+// maps it, wherever the program asks it to be.
+bool WindowManagerIsSway();
+// The window manager asked to close the window, as its title bar's Close button does, or to move
+// the window's outer frame to a point of the screen, as a player's drag by the title bar does. Asked,
+// not done with the mouse and keys: under a Wayland compositor, input injected into its XWayland
+// reaches the X programs only, never the compositor's own title bars and key bindings. An X window
+// manager is asked through the root window (EWMH); sway, which takes neither request, through its
+// command socket.
+void CloseFromWindowManager(TWindowId Window);
+// Sway puts there the frame it draws and tells X nothing of, so the window itself comes a little
+// further in.
+void MoveFromWindowManager(TWindowId Window, QPoint OuterTopLeft);
+
 // A left click at a point of the screen; the pointer stays there.
 void ClickAt(QPoint ScreenPoint);
-// Drags with the left button held from one point of the screen to another.
-void DragFromTo(QPoint From, QPoint To);
 // Keys typed one after another, named as xdotool names them ("Tab", "alt+F4", "Cyrillic_ve").
 void TypeKeys(const QStringList &Keys);
 
 QRect ScreenArea();
 QImage GrabScreen(QRect Area);
+// The window's drawing area as it has drawn it, read from the window itself: under a Wayland
+// compositor's XWayland the root window holds no picture of the screen.
+QImage GrabWindow(TWindowId Window);
 
 
 // Polls Condition about every 10 ms, letting Qt events run meanwhile, until it holds or Timeout

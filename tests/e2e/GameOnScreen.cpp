@@ -1,5 +1,5 @@
-// The game as a player meets it: the built program on the X display, started, waited for and
-// clicked.
+// The game as a player meets it: the built program (or the one PUZ_PROGRAM names) on the X
+// display, started, waited for and clicked.
 #include "GameOnScreen.h"
 
 #include "PuzUnit1.h"
@@ -32,7 +32,9 @@ bool TGameOnScreen::Start()
     Process.setProcessEnvironment(Environment);
     Process.setProcessChannelMode(QProcess::MergedChannels);
     Launched.start();
-    Process.start(QStringLiteral(PYATIPOL), {});
+    // The built program, or the installed one that tools/desktop-themes names.
+    const QString Program = qEnvironmentVariable("PUZ_PROGRAM", QStringLiteral(PYATIPOL));
+    Process.start(Program, {});
     if (!Process.waitForStarted(MachineTime(StartTimeout))) {
         qWarning("the program did not start: %s", qPrintable(Process.errorString()));
         return false;

@@ -25,8 +25,8 @@ public:
     TWindowId Window = 0;
     QRect Client; // the game window's client area on screen
 
-    // The client area, or a part of it, as the screen shows it now.
-    QImage Grab() const { return GrabScreen(Client); }
+    // The client area as the window shows it now.
+    QImage Grab() const { return GrabWindow(Window); }
     // A left click in the middle of a part of the client area.
     void Click(QRect Part) const { ClickAt(Client.topLeft() + Part.center()); }
     void ClickToken(const TGame &Game, std::uint8_t Id) const;

@@ -15,9 +15,12 @@
 #include "BoardText.h"
 #include "Games.h"
 #include "PuzUnit1.h"
+#include "WindowGrabs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QScreen>
 
 #include <memory>
 
@@ -150,15 +153,18 @@ private slots:
         QCOMPARE(Outer.topLeft(), CentredOrigin(Outer.size()));
 
         // Minimise and Close, but neither Maximise nor a frame that resizes; a resize request from
-        // outside changes nothing.
-        const QString Actions = WindowProperty(Game->Window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
-        QVERIFY2(Actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(Actions));
-        QVERIFY2(Actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(Actions));
-        QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(Actions));
-        QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(Actions));
-        RunTool(QStringLiteral("xdotool"),
-                {QStringLiteral("windowsize"), QString::number(Game->Window), QStringLiteral("600"), QStringLiteral("500")});
-        QVERIFY(HoldsFor([&] { return ClientArea(Game->Window).size() == Layout::Client; }, 500));
+        // outside changes nothing. Sway tells no allowed actions, and sizes a window as asked (by a
+        // configure request or by its own resize command) whatever its size hints say.
+        if (!WindowManagerIsSway()) {
+            const QString Actions = WindowProperty(Game->Window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+            QVERIFY2(Actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(Actions));
+            QVERIFY2(Actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(Actions));
+            QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(Actions));
+            QVERIFY2(!Actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(Actions));
+            RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(Game->Window),
+                                                QStringLiteral("600"), QStringLiteral("500")});
+            QVERIFY(HoldsFor([&] { return ClientArea(Game->Window).size() == Layout::Client; }, 500));
+        }
         QVERIFY(WindowProperty(Game->Window, QStringLiteral("_NET_WM_ICON")).contains(QStringLiteral("Icon (32 x 32)")));
 
         // The tokens on their home squares and the board everywhere else, the right-hand column
@@ -219,7 +225,7 @@ private slots:
         std::optional<QRect> Ok;
         QVERIFY(WaitFor(
             [&] {
-                Ok = InformationBoxOkButton(GrabScreen(ClientArea(Box)), QStringLiteral("Поздравляем! Вы очень умны."));
+                Ok = InformationBoxOkButton(GrabWindow(Box), QStringLiteral("Поздравляем! Вы очень умны."));
                 return Ok.has_value();
             },
             5000));
@@ -279,10 +285,14 @@ private slots:
         // order and alignment (run under XDG_CURRENT_DESKTOP set to GNOME, to KDE and unset).
         QVERIFY(WaitFor(
             [&] {
-                return ConfirmationBoxButtons(GrabScreen(ClientArea(Box)), QStringLiteral("Вы действительно хотите начать новую игру?"))
+                return ConfirmationBoxButtons(GrabWindow(Box), QStringLiteral("Вы действительно хотите начать новую игру?"))
                     .has_value();
             },
             5000));
+        // What of the box the desktop chose, for tools/desktop-themes' table.
+        qInfo("the confirmation box: %d x %d, font %s %g pt, icon theme \"%s\"", ClientArea(Box).width(),
+              ClientArea(Box).height(), qPrintable(QApplication::font().family()), QApplication::font().pointSizeF(),
+              qPrintable(QIcon::themeName()));
 
         // Esc answers No: the game goes on as it was, D still selected, the clock not restarted,
         // and the focus back on the command's button.
@@ -321,8 +331,8 @@ private slots:
     void TitleBarCloseEndsAtOnce()
     {
         QVERIFY(Play('A', dirRight));
-        // The window manager's Close: a close request, as from the title bar's button.
-        TypeKeys({QStringLiteral("alt+F4")});
+        // The window manager's Close, as from the title bar's button.
+        CloseFromWindowManager(Game->Window);
         QVERIFY(Game->EndsWithSuccess(5000));
     }
 
@@ -373,13 +383,16 @@ private slots:
         // No close box, so the window manager offers no way to close it.
         QVERIFY(!WindowProperty(Window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(QStringLiteral("CLOSE")));
 
-        // Dragged by its title bar off the game window, which it covers when centred.
-        const QPoint Grip(Centred.center().x(), Centred.top() + FrameExtents(Window).top() / 2);
-        const QPoint Shift = ScreenArea().topLeft() + QPoint(20, 20) - Centred.topLeft();
-        DragFromTo(Grip, Grip + Shift);
+        // Moved off the game window, which it covers when centred, into the corner that the desktop's
+        // panels leave free.
+        const QPoint Free = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+        const QPoint Corner = Free + QPoint(20, 20);
+        MoveFromWindowManager(Window, Corner);
+        QVERIFY(WaitFor([&] { return !ClientArea(Window).intersects(GameOuter); }, 5000));
         const QRect Moved = SettledOuter(Window);
-        QCOMPARE(Moved.topLeft(), Centred.topLeft() + Shift);
         QVERIFY(!Moved.intersects(GameOuter));
+        if (!WindowManagerIsSway())
+            QCOMPARE(Moved.topLeft(), Corner);
 
         // The game takes no clicks meanwhile, and its clock goes on.
         Game->ClickToken(Rules, 1);
@@ -394,7 +407,7 @@ private slots:
         TypeKeys({QStringLiteral("Escape")});
         QVERIFY(HoldsFor([&] { return !Game->WindowGone(Title); }, 500));
 
-        QVERIFY2(!IsBlank(GrabScreen(ClientArea(Window))), "the window is still empty: it never painted");
+        QVERIFY2(!IsBlank(GrabWindow(Window)), "the window is still empty: it never painted");
 
         // Enter closes it; the focus is back on the button that opened it, the game as it was.
         TypeKeys({QStringLiteral("Return")});
@@ -403,13 +416,54 @@ private slots:
         QVERIFY(WaitFor([&] { return HasFocusFrame(Game->Grab(), Command); }, 5000));
         QVERIFY(ShowsGame());
 
-        // Opened again, it comes where it was left.
+        // Opened again, it comes where it was left; sway centres it again, as every window it maps.
         Game->Click(Command);
         Window = Game->WaitForWindow(Title);
         QVERIFY(Window);
-        QCOMPARE(SettledOuter(Window), Moved);
+        QCOMPARE(SettledOuter(Window), WindowManagerIsSway() ? Centred : Moved);
         TypeKeys({QStringLiteral("Return")});
         QVERIFY(WaitFor([&] { return Game->WindowGone(Title); }, 5000));
+    }
+
+    // For tools/desktop-themes, which runs the installed program under a desktop's own settings:
+    // its game, Rules and About windows as the screen shows them are what the grab probe drew in
+    // the same settings (the probe's folder in PUZ_PROBE_GRABS), the clock aside. The probe's
+    // grabs are held to the references there; this holds the installed program to the probe.
+    void WindowsShowWhatTheProbeDrew()
+    {
+        const QString Folder = qEnvironmentVariable("PUZ_PROBE_GRABS");
+        if (Folder.isEmpty())
+            QSKIP("PUZ_PROBE_GRABS names no folder of the grab probe's");
+        const auto Differing = [&](TWindowId Window, const char *Name) {
+            const QString File = QDir(Folder).filePath(QLatin1String(Name) + QStringLiteral(".png"));
+            const QImage Drawn = GrabOf(File);
+            QImage Shown;
+            WaitFor(
+                [&] {
+                    Shown = GrabScreen(ClientArea(Window)).convertToFormat(QImage::Format_RGB32);
+                    return Shown.size() == Drawn.size() && DifferingPixels(Shown, Drawn, MaskedPartOf(File)) == 0;
+                },
+                2000);
+            if (Shown.size() != Drawn.size()) {
+                qWarning("%s: %d x %d on screen, %d x %d in %s", Name, Shown.width(), Shown.height(), Drawn.width(),
+                         Drawn.height(), qPrintable(File));
+                return -1;
+            }
+            return DifferingPixels(Shown, Drawn, MaskedPartOf(File));
+        };
+        QCOMPARE(Differing(Game->Window, ProbeGrab::Game), 0);
+        const struct {
+            QRect Command;
+            const char *Title, *Grab;
+        } Windows[] = {{Layout::BitBtn4, "Правила", ProbeGrab::Rules}, {Layout::BitBtn5, "Авторы", ProbeGrab::About}};
+        for (const auto &Shown : Windows) {
+            Game->Click(Shown.Command);
+            const TWindowId Window = Game->WaitForWindow(QString::fromUtf8(Shown.Title));
+            QVERIFY(Window);
+            QCOMPARE(Differing(Window, Shown.Grab), 0);
+            TypeKeys({QStringLiteral("Return")});
+            QVERIFY(WaitFor([&] { return Game->WindowGone(QString::fromUtf8(Shown.Title)); }, 5000));
+        }
     }
 };
 

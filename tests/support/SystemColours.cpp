@@ -137,10 +137,16 @@ QRegion FixedColourParts(const QWidget &Window)
 bool UsePalette(const QPalette &Palette)
 {
     QApplication::setPalette(Palette);
+    return WaitForApplicationPalette();
+}
+
+bool WaitForApplicationPalette()
+{
     return QTest::qWaitFor([] {
         const QWidgetList Widgets = QApplication::allWidgets();
         return std::all_of(Widgets.cbegin(), Widgets.cend(), [](const QWidget *Widget) {
-            return !qobject_cast<const TBitBtn *>(Widget) || Widget->palette() == QApplication::palette();
+            // A platform theme may give buttons a palette of their class's own.
+            return !qobject_cast<const TBitBtn *>(Widget) || Widget->palette() == QApplication::palette(Widget);
         });
     }, MachineTime(5000));
 }

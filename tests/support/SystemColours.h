@@ -61,6 +61,9 @@ QRegion FixedColourParts(const QWidget &Window);
 // Sets the application palette while the windows exist and waits until it has reached every
 // button, hidden windows' too: a change reaches the controls through the event loop.
 bool UsePalette(const QPalette &Palette);
+// Waits until the application palette as it stands (or its buttons' class's) has reached every
+// button.
+bool WaitForApplicationPalette();
 
 // The active and inactive groups' colours of every role, one "GROUP ROLE #rrggbb" a line.
 bool WritePalette(const QPalette &Palette, const QString &File);
