@@ -1,5 +1,6 @@
 // The desktop icons as puz-icons writes them at every size the package installs: each pixel is the
 // 32 × 32 icon's pixel under its centre, so no colour is blended, and the drawing keeps its shape.
+#include "MachineTime.h"
 #include "Pictures.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ int Run(const QStringList &Arguments)
 {
     QProcess Process;
     Process.start(QStringLiteral(PUZ_ICONS), Arguments);
-    if (!Process.waitForFinished(30000) || Process.exitStatus() != QProcess::NormalExit)
+    if (!Process.waitForFinished(MachineTime(30000)) || Process.exitStatus() != QProcess::NormalExit)
         return -1;
     return Process.exitCode();
 }

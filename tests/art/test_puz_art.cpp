@@ -1,4 +1,5 @@
 // puz-art run as a program: the files they write, and how they refuse a place they cannot write.
+#include "MachineTime.h"
 #include "Pictures.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ TRun Start(const QString &Program, const QStringList &Arguments)
 {
     QProcess Process;
     Process.start(Program, Arguments);
-    if (!Process.waitForFinished(30000) || Process.exitStatus() != QProcess::NormalExit)
+    if (!Process.waitForFinished(MachineTime(30000)) || Process.exitStatus() != QProcess::NormalExit)
         return {-1, "did not finish"};
     return {Process.exitCode(), Process.readAllStandardError()};
 }

@@ -4,6 +4,7 @@
 
 #include "Colours.h"
 #include "GameLayout.h"
+#include "MachineTime.h"
 #include "ReferenceControls.h"
 
 #include "Pictures.h"
@@ -151,8 +152,9 @@ QStringList ColumnDifferences(const QImage &Client)
 
     if (!DisplayShows(Client, Layout::TurnEdit, QStringLiteral("0")))
         Wrong << QStringLiteral("TurnEdit");
+    // A few seconds since the start, as many more as the machine is slower.
     const int Clock = ClockSeconds(Client);
-    if (Clock < 0 || Clock >= 10)
+    if (Clock < 0 || Clock >= MachineTime(10'000) / 1000)
         Wrong << QStringLiteral("TimeEdit");
 
     // The pad's sunken frame: shadow on the left and top, highlight on the right and bottom.

@@ -1,11 +1,12 @@
 // The built program played on an X desktop as a player plays it: mouse clicks and key presses
 // through the window system, and the screen read back pixel by pixel. Run through x-session.
-// Pinned: the grab environment (no desktop's platform theme, style or font settings) and, for the
-// box tests, the desktop they name (XDG_CURRENT_DESKTOP=GNOME or KDE). The boxes are recognised by
-// a box laid out here, in the same environment as the program's, so the desktop's own theme, when
-// installed (the GTK or Plasma platform theme, Breeze), draws both alike: title, text, two buttons
-// in order, their place and the box's centring are checked everywhere; the pixels of the focused
-// default button only in Qt's own style (BoxRecognition.cpp).
+// Pinned: the grab environment (no desktop's platform theme, style or font settings), the tests'
+// home (no user's settings for a desktop's theme to read) and, for the box tests, the desktop they
+// name (XDG_CURRENT_DESKTOP=GNOME or KDE). The boxes are recognised by a box laid out here, in the
+// same environment as the program's, so the desktop's own theme, when installed (the GTK or Plasma
+// platform theme, Breeze), draws both alike: title, text, two buttons in order, their place and the
+// box's centring are checked everywhere; the pixels of the focused default button only in Qt's own
+// style (BoxRecognition.cpp).
 #include "BoxRecognition.h"
 #include "GameLayout.h"
 #include "GameOnScreen.h"

@@ -1,5 +1,6 @@
 """Bounded waiting for the end-to-end tests written in Python."""
 import functools
+import subprocess
 import time
 
 
@@ -13,7 +14,16 @@ def slowness():
     total = 0
     for step in range(1_000_000):
         total += step * step
-    return max(1.0, (time.perf_counter() - start) / usual_seconds)
+    loop = (time.perf_counter() - start) / usual_seconds
+    # An emulator translates code before it first runs it, which a loop hardly shows; a small
+    # program's start, all new code, takes about 1 ms on a usual machine: the quickest of three.
+    usual_start_seconds = 0.001
+    starts = []
+    for _ in range(3):
+        start = time.perf_counter()
+        subprocess.run(['/bin/true'], check=False)
+        starts.append(time.perf_counter() - start)
+    return max(1.0, loop, min(starts) / usual_start_seconds)
 
 
 def wait_for(condition, what, timeout, each_turn=lambda: None):

@@ -1,5 +1,7 @@
 // Tests of the font that stands in for "MS Sans Serif": where it comes from, what it can show, and
 // that the texts laid out for the original font still fit where they stand.
+// The program pins its font itself: the strikes come from its resources and are set by pixel
+// size, so neither the machine's fonts nor its display's density reach them; that is what is checked.
 #include "DrawnText.h"
 #include "Fonts.h"
 #include "PuzRulUnit1.h"

@@ -1,6 +1,8 @@
 // The font files the windows load: none. They draw in the program's own fonts alone, which come
 // from its resources, and no font of the machine's is loaded for them, not even for a text laid out
 // before a control takes its font (the game window's edit boxes).
+// Offscreen in the grab environment. The machine's default font, whichever the desktop's it is, is
+// used only to show that the check sees a font file.
 #include "Program.h"
 
 #include <QApplication>

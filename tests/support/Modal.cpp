@@ -1,6 +1,8 @@
 // Answering a modal window or box from inside its own loop, without a failure hanging the test.
 #include "Modal.h"
 
+#include "MachineTime.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -56,7 +58,7 @@ TModalAnswer::~TModalAnswer()
 void TypeOnModal(Qt::Key Key)
 {
     QWidget *Modal = QApplication::activeModalWidget();
-    if (Modal && !QTest::qWaitFor([Modal] { return QApplication::activeWindow() == Modal; }))
+    if (Modal && !QTest::qWaitFor([Modal] { return QApplication::activeWindow() == Modal; }, MachineTime(5000)))
         qWarning("%s did not become active", qPrintable(Modal->windowTitle()));
     QTest::keyClick(QApplication::focusWidget(), Key);
 }

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "GraphicControls.h"
+#include "MachineTime.h"
 #include "TBitBtn.h"
 #include "WindowGrabs.h"
 
@@ -147,7 +148,7 @@ bool WaitForApplicationPalette()
             // A platform theme may give buttons a palette of their class's own.
             return !qobject_cast<const TBitBtn *>(Widget) || Widget->palette() == QApplication::palette(Widget);
         });
-    });
+    }, MachineTime(5000));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "MachineTime.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -52,7 +53,7 @@ QImage SettledPicture(QWidget &Window, TRepaint Repaint)
         return Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage();
     };
     QImage Shown = Grab();
-    for (int Try = 0; Try < 50; ++Try) {
+    for (const QDeadlineTimer Limit(MachineTime(5000)); !Limit.hasExpired();) {
         QTest::qWait(100);
         const QImage Again = Grab();
         if (Again == Shown)

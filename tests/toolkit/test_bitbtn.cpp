@@ -1,4 +1,7 @@
 // The bitmap button: its looks, its keys, and moves that reach the screen with no event dispatched.
+// Pinned: the test palette (Fixtures.h), whose colours the grids spell; the style and platform
+// theme are the grab environment's, Qt's own. The captions' font is the machine's: a caption's
+// pixels are only checked to change.
 #include "Controls.h"
 #include "Fixtures.h"
 #include "GraphicControls.h"

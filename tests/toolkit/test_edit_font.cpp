@@ -1,5 +1,7 @@
 // The fonts a new edit box loads: Qt lays out a new QLineEdit's first text in the application's
 // font, which the toolkit's edit boxes keep from being loaded for them.
+// Pinned: every font it sets is a strike of the shipped font, each from a file of its own so that
+// its loading shows; the machine's fonts play no part.
 #include "NewEdit.h"
 
 #include <QApplication>

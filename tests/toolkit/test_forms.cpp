@@ -1,4 +1,7 @@
 // Windows shown modally, and the confirmation and information boxes.
+// Pinned: the test palette, and a style that asks for icons on dialog buttons as GTK's platform
+// theme does, so that the boxes' taking them off shows whatever the desktop. No pixel is compared,
+// so the font is the machine's.
 #include "Controls.h"
 #include "Fixtures.h"
 #include "Modal.h"

@@ -1,5 +1,8 @@
 // What the toolkit's message boxes rely on in Qt's box, each part checked of Qt's box itself so
 // that an update that changes it is noticed, and the boxes' button row on every desktop's layout.
+// Pinned: Qt's own style (the grab environment's), under styles of the test's own that lay the
+// buttons out as each desktop does. The buttons' order, the row's centring and the message's label
+// hold in any font, so the font is the machine's.
 #include "Fixtures.h"
 #include "MessageBoxes.h"
 #include "Modal.h"

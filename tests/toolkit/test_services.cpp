@@ -2,6 +2,7 @@
 // locales, the application title, and the pause.
 #include "ApplicationTitle.h"
 #include "Clock.h"
+#include "MachineTime.h"
 #include "ScreenLog.h"
 #include "SleepAndBeep.h"
 
@@ -32,7 +33,7 @@ QStringList ProbeWith(const QString &Name, const QString &Value, const QStringLi
     Environment.insert(Name, Value);
     Probe.setProcessEnvironment(Environment);
     Probe.start(QStringLiteral(TIME_TEXT_PROBE), Arguments);
-    if (!Probe.waitForFinished())
+    if (!Probe.waitForFinished(MachineTime(30000)))
         return {u"the probe did not finish"_s};
     return QString::fromUtf8(Probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }

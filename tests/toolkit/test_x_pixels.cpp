@@ -1,6 +1,10 @@
 // How a window's pixels reach the X server, with Qt left to itself and as the toolkit chooses.
 // Qt reads the choice once per process, so each case is a probe process of its own; run on an X
 // desktop (x-session).
+// Pinned: QT_XCB_NO_MITSHM in each probe's environment, the user's own value taken out, since that
+// variable is what the cases vary. Nothing drawn is compared.
+#include "MachineTime.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -36,7 +40,7 @@ private slots:
         Probe.setProcessEnvironment(Environment);
         Probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         Probe.start(QStringLiteral(X_PIXELS_PROBE), Arguments);
-        QVERIFY(Probe.waitForFinished());
+        QVERIFY(Probe.waitForFinished(MachineTime(30000)));
         QCOMPARE(Probe.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(Probe.readAllStandardOutput()).trimmed(), Expected);
     }

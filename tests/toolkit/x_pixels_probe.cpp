@@ -1,6 +1,7 @@
 // Shows a window, repaints it, and writes the platform's name and how the pixels went to the
 // window system: "shared" when the process shares memory with another for writing, as with an X
 // server's shared-memory segment, else "requests". With --toolkit the toolkit chooses first.
+#include "MachineTime.h"
 #include "XPixels.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
     QWidget Window;
     Window.resize(423, 327);
     Window.show();
-    if (!QTest::qWaitForWindowExposed(&Window))
+    if (!QTest::qWaitForWindowExposed(&Window, MachineTime(5000)))
         return 2;
     Window.repaint();
     QFile Maps(QStringLiteral("/proc/self/maps"));

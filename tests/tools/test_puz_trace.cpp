@@ -1,6 +1,7 @@
 // puz-trace end to end: the built program fed with input, its standard output, errors and exit status.
 #include "BoardText.h"
 #include "Games.h"
+#include "MachineTime.h"
 
 #include <QProcess>
 #include <QTest>
@@ -104,10 +105,10 @@ private slots:
         QFETCH(int, Status);
         QProcess Trace;
         Trace.start(PUZ_TRACE, {});
-        QVERIFY(Trace.waitForStarted());
+        QVERIFY(Trace.waitForStarted(MachineTime(30000)));
         Trace.write(Input);
         Trace.closeWriteChannel();
-        QVERIFY(Trace.waitForFinished(30000));
+        QVERIFY(Trace.waitForFinished(MachineTime(30000)));
         QCOMPARE(Trace.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Trace.readAllStandardOutput(), Output);
         QCOMPARE(Trace.readAllStandardError(), Errors);

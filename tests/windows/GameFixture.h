@@ -4,6 +4,7 @@
 
 #include "Clock.h"
 #include "Games.h"
+#include "MachineTime.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
@@ -27,7 +28,7 @@ struct TGameFixture {
         Form = std::make_unique<TGameForm>(Rules, About);
         Form->show();
         Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(Form.get(), MachineTime(5000)));
     }
     ~TGameFixture()
     {

@@ -1,5 +1,8 @@
 // The game window as a player meets it: the layout, the pixels it pins down, the commands and the
 // keyboard.
+// Offscreen in the grab environment (Qt's own style and palette): the colours it expects are the
+// game's own or read from the window's palette, and the texts are in the program's own fonts, so no
+// setting of the machine's changes a pixel it checks.
 // The layout table here is typed anew on purpose, not read from the window's own tables: it is the
 // independent record of where each control belongs, so a wrong number in the window's table fails
 // here instead of being copied into the expectation.

@@ -1,5 +1,8 @@
 // The Rules and About windows as a player meets them: their controls, the pixels they pin down,
 // the ways they close and where they reappear.
+// Offscreen in the grab environment (Qt's own style and palette): the colours it expects are the
+// windows' own or read from their palette, and the texts are in the program's own fonts, so no
+// setting of the machine's changes a pixel it checks.
 // The layout tables here are typed anew on purpose, not read from the windows' own code: they are
 // the independent record of each control's place, text and picture, so a wrong entry in a window
 // fails here instead of being copied into the expectation.

@@ -2,6 +2,10 @@
 // magnified N times by pixel doubling, text included; at 1.5 they are half as large again, every
 // pixel a whole block in one of the 1× picture's colours. Offscreen by default; with QT_QPA_PLATFORM=xcb
 // (under x-session) on an X desktop whose density sets the ratio.
+// Pinned: each ratio's grabs come from a probe in the grab environment with the ratio as its scale,
+// or on X with the grab environment's variables taken out, so that no desktop setting reaches it
+// and the density alone sets the ratio (WindowGrabs.cpp): every grab has the same palette, style and
+// fonts.
 #include "Colours.h"
 #include "WindowGrabs.h"
 

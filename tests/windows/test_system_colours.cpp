@@ -18,7 +18,11 @@
 //
 // A window that is not active shows no focus, as in any desktop; its inactive grabs leave out the
 // marks of the focus, and every grab leaves out the clock, whose text follows the locale.
+//
+// Pinned: every palette is the test's own, set before the windows are drawn; the style and platform
+// theme are the grab environment's, Qt's own, offscreen and on x-session's desktop alike.
 #include "Clock.h"
+#include "MachineTime.h"
 #include "PuzAvtUnit1.h"
 #include "PuzRulUnit1.h"
 #include "PuzUnit1.h"
@@ -215,7 +219,7 @@ private:
     {
         Window.show();
         Window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&Window))
+        if (!QTest::qWaitForWindowActive(&Window, MachineTime(5000)))
             qFatal("%s did not become active", qPrintable(Window.windowTitle()));
     }
 

@@ -2,7 +2,11 @@
 // tests/references, on every Debian release the game is built on; the clock is left out. A failure
 // writes the grab and a picture of the difference under the build folder and says where. The
 // same grabs pass window_colours_check, which desktops' grabs are held to.
+// Pinned: the grab environment, so Qt's own style and palette, in which the references were
+// drawn, and a ratio of 1 (on X, a private desktop of 96 dpi); the texts are in the program's own
+// fonts.
 #include "Colours.h"
+#include "MachineTime.h"
 #include "SystemColours.h"
 #include "WindowGrabs.h"
 
@@ -131,7 +135,7 @@ private:
         QProcess Check;
         Check.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         Check.start(QStringLiteral(WINDOW_COLOURS_CHECK), {References.path(), Folder});
-        if (!Check.waitForFinished(60'000) || Check.exitStatus() != QProcess::NormalExit)
+        if (!Check.waitForFinished(MachineTime(60'000)) || Check.exitStatus() != QProcess::NormalExit)
             return -1;
         // A line for each window, whatever the outcome.
         const QList<QByteArray> Lines = Check.readAllStandardOutput().trimmed().split('\n');

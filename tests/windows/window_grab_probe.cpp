@@ -51,7 +51,7 @@ bool ShowAndWrite(QWidget &Window, const QDir &Folder, const QString &Name, TRep
 {
     Window.show();
     Window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&Window)) {
+    if (!QTest::qWaitForWindowActive(&Window, MachineTime(5000))) {
         std::fprintf(stderr, "window_grab_probe: %s did not become active\n", qPrintable(Name));
         return false;
     }
@@ -133,8 +133,10 @@ int main(int argc, char *argv[])
     }
     // The roles are drawn last: the palette set here would hide any later change of the desktop's.
     About.hide();
-    if (!UsePalette(DistinctPalette()))
+    if (!UsePalette(DistinctPalette())) {
+        std::fprintf(stderr, "window_grab_probe: the buttons did not take the new palette\n");
         return 1;
+    }
     for (const QDir &Into : Folders) {
         // Left open, the About window would stay above the game window.
         About.hide();
