@@ -47,16 +47,31 @@ make_scratch() {
     at_exit 'rm -rf "$scratch"'
 }
 
-# wait_for SECONDS COMMAND...: waits up to SECONDS for the command to succeed, trying every tenth of
-# a second; fails (status 1) if it never does.
+# wait_for SECONDS COMMAND...: waits for the command to succeed, trying every tenth of a second,
+# up to SECONDS of a usual machine's time: as many times longer as this machine is slower (see
+# slowness); fails (status 1) if it never does. The limit it waited is left in $waited.
 wait_for() {
-    local seconds=$1
+    [[ -n ${slowness:-} ]] || measure_slowness
+    waited=$(($1 * slowness))
     shift
-    for _ in $(seq $((seconds * 10))); do
+    for _ in $(seq $((waited * 10))); do
         "$@" && return 0
         sleep 0.1
     done
     return 1
+}
+
+# measure_slowness: sets $slowness to how many times longer than a usual machine this one takes to
+# start a program, never less than 1. An emulator translates each program's code before it first
+# runs it, and a build machine under load waits for a core: either way the programs a test waits
+# for start as much later (tests/support/MachineTime.h and tests/e2e/waiting.py measure alike).
+measure_slowness() {
+    local start=$EPOCHREALTIME
+    for _ in {1..20}; do /bin/true; done
+    local took=$((${EPOCHREALTIME//[.,]/} - ${start//[.,]/}))
+    # Twenty starts take about 20 ms on a usual machine.
+    slowness=$(((took + 19999) / 20000))
+    ((slowness >= 1)) || slowness=1
 }
 
 # as_root COMMAND...: runs the command as root, through sudo unless the script already is root.
