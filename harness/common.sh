@@ -74,6 +74,15 @@ measure_slowness() {
     ((slowness >= 1)) || slowness=1
 }
 
+# use_test_home BUILD_DIR: takes the tests' own home in that build folder (tests/CMakeLists.txt),
+# so that a tool drawing windows as the tests do meets none of the user's settings either.
+use_test_home() {
+    local home=$1/test-home
+    mkdir -p "$home"
+    export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
+    export XDG_CACHE_HOME=$home/.cache XDG_STATE_HOME=$home/.local/state
+}
+
 # as_root COMMAND...: runs the command as root, through sudo unless the script already is root.
 as_root() {
     if [[ $(id -u) -eq 0 ]]; then "$@"
