@@ -44,7 +44,18 @@ at_exit() {
 make_scratch() {
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/$script.XXXXXX")
     # shellcheck disable=SC2016 # expanded when the script ends
-    at_exit 'rm -rf "$scratch"'
+    at_exit 'unmount_under "$scratch"; rm -rf "$scratch"'
+}
+
+# unmount_under FOLDER: detaches whatever is mounted inside the folder, the deepest first. A
+# desktop portal that a program under test woke mounts its document store (xdg-document-portal,
+# through FUSE) in the runtime folder, which is a session's scratch; the folder could not be
+# removed with it mounted there.
+unmount_under() {
+    local target
+    while read -r target; do
+        fusermount3 -uz "$target" 2>/dev/null || umount -l "$target" 2>/dev/null || true
+    done < <(awk -v folder="$1/" 'index($5, folder) == 1 { print $5 }' /proc/self/mountinfo | sort -r)
 }
 
 # wait_for SECONDS COMMAND...: waits for the command to succeed, trying every tenth of a second,
