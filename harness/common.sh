@@ -180,3 +180,18 @@ rerun_inside() {
     [[ $self == */* ]] || self=./$self
     exec "${wrapper[@]}" "$self" --inside "$@"
 }
+
+# rerun_in_compositor_root USAGE [--keep] RELEASE ARGUMENT...: runs this script again (rerun_inside)
+# in a root of RELEASE with the compositors' packages (tools/release-root --packages; --keep keeps
+# the root for the next run), where it begins with --inside RELEASE ARGUMENT...; USAGE is the
+# script's usage line, shown when no release is named.
+rerun_in_compositor_root() {
+    local usage=$1 keep=()
+    shift
+    if [[ ${1:-} == --keep ]]; then
+        keep=(--keep)
+        shift
+    fi
+    : "${1:?usage: $usage}"
+    rerun_inside "$checkout/tools/release-root" "${keep[@]}" --packages "$(compositor_packages "$1")" "$1" -- "$@"
+}

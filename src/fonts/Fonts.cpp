@@ -1,6 +1,7 @@
 // The stand-in for "MS Sans Serif": Cronyx Helvetica bitmap strikes shipped as Qt resources.
 #include "Fonts.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QFontDatabase>
 #include <QResource>
@@ -31,6 +32,13 @@ const TStrike Strikes[] = {
     {20, true, ":/fonts/crox4hb_c.pcf"},
 };
 
+// An uncompressed resource hands over the program's own bytes, which the font database keeps by
+// reference rather than reading a copy, and which are read in place for a text's width.
+QByteArray StrikeBytes(const TStrike &Strike)
+{
+    return QResource(QString::fromLatin1(Strike.File)).uncompressedData();
+}
+
 // Returns the family as "Family [foundry]". The strikes call themselves "Helvetica", a name that
 // fontconfig gives as an alias to Nimbus Sans and that other Helvetica fonts on the machine share;
 // naming the foundry keeps Qt on ours.
@@ -38,10 +46,7 @@ QString LoadStrikes()
 {
     QString Family;
     for (const TStrike &Each : Strikes) {
-        // An uncompressed resource hands over the program's own bytes; the font database keeps
-        // them by reference rather than reading a copy.
-        const QResource File(QString::fromLatin1(Each.File));
-        const int Id = QFontDatabase::addApplicationFontFromData(File.uncompressedData());
+        const int Id = QFontDatabase::addApplicationFontFromData(StrikeBytes(Each));
         if (Id >= 0)
             Family = QFontDatabase::applicationFontFamilies(Id).value(0);
     }
@@ -177,7 +182,7 @@ QFont SansSerifFont(int PixelHeight, bool Bold)
 
 int SansSerifTextWidth(const QString &Text, int PixelHeight, bool Bold)
 {
-    const QByteArray File = QResource(QString::fromLatin1(StrikeFor(PixelHeight, Bold).File)).uncompressedData();
+    const QByteArray File = StrikeBytes(StrikeFor(PixelHeight, Bold));
     const TStrikeWidths Widths(File);
     int Width = 0;
     for (const QChar Character : Text)
